@@ -1,0 +1,39 @@
+// The named functions behind the blocks of reads. Only tables.cpp includes this.
+#pragma once
+
+#include "frame/samplers.h"
+#include "scalar/read.h"
+
+#define ZARNET_PIXEL_READ(name, sampler, layout, kind, Colour, Coordinates)           \
+  extern "C" Colour ZARNET_CALL name(const image_descriptor* image, Coordinates at) { \
+    return read_pixel<Colour, kind, sampler>(image, at);                              \
+  }
+
+// Signed and unsigned colours are the same bits, but each block has its own functions.
+#define ZARNET_PIXEL_READS(kind)                                                                   \
+  ZARNET_FAMILY(read_##kind##_ff, transposed, ZARNET_ALL_SAMPLERS, ZARNET_PIXEL_READ, kind_##kind, \
+                f32x4, f32x4)                                                                      \
+  ZARNET_FAMILY(read_##kind##_if, transposed, ZARNET_NEAREST_SAMPLERS, ZARNET_PIXEL_READ,          \
+                kind_##kind, i32x4, f32x4)                                                         \
+  ZARNET_FAMILY(read_##kind##_uf, transposed, ZARNET_NEAREST_SAMPLERS, ZARNET_PIXEL_READ,          \
+                kind_##kind, i32x4, f32x4)                                                         \
+  ZARNET_FAMILY(read_##kind##_fi, transposed, ZARNET_INTEGER_SAMPLERS, ZARNET_PIXEL_READ,          \
+                kind_##kind, f32x4, i32x4)                                                         \
+  ZARNET_FAMILY(read_##kind##_ii, transposed, ZARNET_INTEGER_SAMPLERS, ZARNET_PIXEL_READ,          \
+                kind_##kind, i32x4, i32x4)                                                         \
+  ZARNET_FAMILY(read_##kind##_ui, transposed, ZARNET_INTEGER_SAMPLERS, ZARNET_PIXEL_READ,          \
+                kind_##kind, i32x4, i32x4)
+
+namespace zarnet::ZARNET_BUILD {
+
+ZARNET_PIXEL_READS(2d)
+ZARNET_PIXEL_READS(3d)
+ZARNET_PIXEL_READS(2d_arr)
+
+// The 2D functions serve 1D images too, except where they would blend the one row with the border.
+ZARNET_FAMILY(read_1d_ff, transposed, ZARNET_LINEAR_BORDER_SAMPLERS, ZARNET_PIXEL_READ, kind_1d,
+              f32x4, f32x4)
+ZARNET_FAMILY(read_1d_arr_ff, transposed, ZARNET_LINEAR_BORDER_SAMPLERS, ZARNET_PIXEL_READ,
+              kind_1d_arr, f32x4, f32x4)
+
+}  // namespace zarnet::ZARNET_BUILD

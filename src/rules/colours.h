@@ -1,0 +1,33 @@
+// Kernels compute one channel. Only the last shuffle before a return or a store knows the layout.
+#pragma once
+
+#include "simd/vectors.h"
+
+namespace zarnet::ZARNET_BUILD {
+
+// Of four lanes. r, g and b are always alike, so one vector stands for all three.
+struct colours {
+  f32x4 rgb, alpha;
+};
+
+inline constexpr colours border_colour = {};
+
+ZARNET_INLINE colours alpha_only(f32x4 alpha) { return {f32x4{}, alpha}; }
+
+// r, g and b are zeros that go through the same blends as alpha. A non-finite weight, which only
+// ever meets border texels, turns all four channels into NaN; any other leaves the zeros +0.
+ZARNET_INLINE colours blended_with_border(f32x4 alpha) { return {alpha * 0.f, alpha}; }
+
+template <int Lane>
+ZARNET_INLINE f32x4 pixel_of(colours lanes) {
+  return shuffle<Lane, Lane, Lane, 4 + Lane>(lanes.rgb, lanes.alpha);
+}
+
+// The alphas of four pixels, or of the channels r, g, b and a.
+template <colour_layout Layout>
+ZARNET_INLINE f32x4 alphas_of(f32x4 first, f32x4 second, f32x4 third, f32x4 fourth) {
+  if (Layout == colour_layout::transposed) return fourth;
+  return f32x4{first[3], second[3], third[3], fourth[3]};
+}
+
+}  // namespace zarnet::ZARNET_BUILD
