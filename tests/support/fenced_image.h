@@ -1,0 +1,42 @@
+// An image whose every row lies flush against an unmapped page, so that a stray access faults.
+#pragma once
+
+#include <initializer_list>
+#include <list>
+
+#include "host/host.h"
+
+namespace zarnet::test {
+
+enum class fence { left, right };
+
+// The rows before and after each slice, and the slices before and after the image, are unmapped
+// too.
+class fenced_image {
+ public:
+  // Filled with noise, none of it 0, so that no texel passes for the border.
+  explicit fenced_image(host::geometry size, fence side = fence::right);
+  // Filled with `bytes`, row after row, starting over when they run out.
+  fenced_image(host::geometry size, std::initializer_list<std::uint8_t> bytes);
+  fenced_image(const fenced_image&) = delete;
+  fenced_image& operator=(const fenced_image&) = delete;
+  ~fenced_image();
+
+  std::uint8_t& at(int i, int j = 0, int k = 0) const;
+  int extent(int axis) const { return descriptor.max_index[axis] + 1; }
+
+  host::conversion_blocks blocks;
+  image_descriptor descriptor;
+
+ private:
+  template <class Source>
+  void fill(Source next_byte);
+
+  std::uint8_t* mapping_;
+  std::size_t mapping_size_;
+};
+
+// Each size, fenced on the left and on the right.
+std::list<fenced_image> fenced_images(std::initializer_list<host::geometry> sizes);
+
+}  // namespace zarnet::test
