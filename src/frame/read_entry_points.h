@@ -2,11 +2,31 @@
 #pragma once
 
 #include "frame/samplers.h"
+#include "lanes2d/read.h"
+#include "lanes3d/read.h"
 #include "scalar/read.h"
 
 #define ZARNET_PIXEL_READ(name, sampler, layout, kind, Colour, Coordinates)           \
   extern "C" Colour ZARNET_CALL name(const image_descriptor* image, Coordinates at) { \
     return read_pixel<Colour, kind, sampler>(image, at);                              \
+  }
+
+#define ZARNET_READ4_2D(name, sampler, layout, ...)                                           \
+  extern "C" shape::four_lane_result ZARNET_CALL name(const image_descriptor* image, f32x4 x, \
+                                                      f32x4 y) {                              \
+    return laid_out<layout>(sample_2d<sampler>(lane_image(image, layout), x, y));             \
+  }
+
+#define ZARNET_READ8_2D(name, sampler, layout, ...)                                      \
+  extern "C" shape::result_area ZARNET_CALL name(const image_descriptor* image, f32x8 x, \
+                                                 f32x8 y) {                              \
+    return read8_2d<sampler, layout>(lane_image(image, layout), x, y);                   \
+  }
+
+#define ZARNET_READ4_3D(name, sampler, layout, ...)                                           \
+  extern "C" shape::four_lane_result ZARNET_CALL name(const image_descriptor* image, f32x4 x, \
+                                                      f32x4 y, f32x4 z) {                     \
+    return laid_out<layout>(sample_3d<sampler>(lane_image(image, layout), x, y, z));          \
   }
 
 // Signed and unsigned colours are the same bits, but each block has its own functions.
@@ -35,5 +55,12 @@ ZARNET_FAMILY(read_1d_ff, transposed, ZARNET_LINEAR_BORDER_SAMPLERS, ZARNET_PIXE
               f32x4, f32x4)
 ZARNET_FAMILY(read_1d_arr_ff, transposed, ZARNET_LINEAR_BORDER_SAMPLERS, ZARNET_PIXEL_READ,
               kind_1d_arr, f32x4, f32x4)
+
+ZARNET_FAMILY(read4_2d_ff, plain, ZARNET_ALL_SAMPLERS, ZARNET_READ4_2D)
+ZARNET_FAMILY(read4_2d_ff, transposed, ZARNET_ALL_SAMPLERS, ZARNET_READ4_2D)
+ZARNET_FAMILY(read8_2d_ff, plain, ZARNET_ALL_SAMPLERS, ZARNET_READ8_2D)
+ZARNET_FAMILY(read8_2d_ff, transposed, ZARNET_ALL_SAMPLERS, ZARNET_READ8_2D)
+ZARNET_FAMILY(read4_3d_ff, plain, ZARNET_ALL_SAMPLERS, ZARNET_READ4_3D)
+ZARNET_FAMILY(read4_3d_ff, transposed, ZARNET_ALL_SAMPLERS, ZARNET_READ4_3D)
 
 }  // namespace zarnet::ZARNET_BUILD

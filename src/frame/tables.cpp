@@ -13,9 +13,9 @@ constexpr untyped_function not_built_yet(sampler_mode sampler) {
 constexpr auto build_plain_table() {
   using namespace plain;
   function_table<slot_count> table;
-  table.put(read4_2d_ff_block, not_built_yet);
-  table.put(read4_3d_ff_block, not_built_yet);
-  table.put(read8_2d_ff_block, not_built_yet);
+  table.put(read4_2d_ff_block, read4_2d_ff_plain, stub::for_float_coords);
+  table.put(read4_3d_ff_block, read4_3d_ff_plain, stub::for_float_coords);
+  table.put(read8_2d_ff_block, read8_2d_ff_plain, stub::for_float_coords);
   table.put(read_array_2d_ff_block, not_built_yet);
 
   table.put(write4_2d_fi, ZARNET_NAME(write4_2d_fi_clamp_none));
@@ -74,9 +74,9 @@ constexpr void put_stores(transposed_table& table) {
 constexpr auto build_transposed_table() {
   using namespace transposed;
   transposed_table table;
-  table.put(read4_2d_ff_block, not_built_yet);
-  table.put(read4_3d_ff_block, not_built_yet);
-  table.put(read8_2d_ff_block, not_built_yet);
+  table.put(read4_2d_ff_block, read4_2d_ff_transposed, stub::for_float_coords);
+  table.put(read4_3d_ff_block, read4_3d_ff_transposed, stub::for_float_coords);
+  table.put(read8_2d_ff_block, read8_2d_ff_transposed, stub::for_float_coords);
   table.put(read_array_2d_ff_block, not_built_yet);
   put_pixel_reads(table);
   put_stores(table);

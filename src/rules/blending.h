@@ -14,10 +14,6 @@ ZARNET_INLINE Value lerp(Value a, Value b, Value weight) {
 
 ZARNET_INLINE f32x4 texel_value(i32x4 bytes, f32x4 scale) { return to_float(bytes) * scale; }
 
-struct texel_pairs {
-  i32x4 left, right;
-};
-
 // The two orders of a blend along x. Blends along y and z always run on scaled values.
 ZARNET_INLINE f32x4 raw_byte_lerp(texel_pairs bytes, f32x4 weight, f32x4 scale) {
   return lerp(to_float(bytes.left), to_float(bytes.right), weight) * scale;

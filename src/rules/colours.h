@@ -23,6 +23,28 @@ ZARNET_INLINE f32x4 pixel_of(colours lanes) {
   return shuffle<Lane, Lane, Lane, 4 + Lane>(lanes.rgb, lanes.alpha);
 }
 
+template <colour_layout Layout>
+ZARNET_INLINE shape::four_lane_result laid_out(colours lanes) {
+  if (Layout == colour_layout::transposed) {
+    return shuffle<0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7>(lanes.rgb, lanes.alpha);
+  }
+  return shuffle<0, 0, 0, 4, 1, 1, 1, 5, 2, 2, 2, 6, 3, 3, 3, 7>(lanes.rgb, lanes.alpha);
+}
+
+template <colour_layout Layout>
+ZARNET_INLINE shape::result_area laid_out(colours low, colours high) {
+  shape::result_area area;
+  if (Layout == colour_layout::transposed) {
+    for (int channel = 0; channel < 3; ++channel)
+      store(area.values + 8 * channel, joined(low.rgb, high.rgb));
+    store(area.values + 24, joined(low.alpha, high.alpha));
+  } else {
+    store(area.values, laid_out<Layout>(low));
+    store(area.values + 16, laid_out<Layout>(high));
+  }
+  return area;
+}
+
 // The alphas of four pixels, or of the channels r, g, b and a.
 template <colour_layout Layout>
 ZARNET_INLINE f32x4 alphas_of(f32x4 first, f32x4 second, f32x4 third, f32x4 fourth) {

@@ -6,6 +6,41 @@
 namespace zarnet::ZARNET_BUILD {
 
 using u8x16 = uint8_t __attribute__((vector_size(16)));
+using u16x8 = uint16_t __attribute__((vector_size(16)));
+
+// Two bytes for each lane, the left one from the lower address.
+struct texel_pairs {
+  i32x4 left, right;
+};
+
+// The first eight bytes, as 16-bit words.
+ZARNET_INLINE __m128i widen_bytes(__m128i bytes) { return _mm_unpacklo_epi8(bytes, __m128i{}); }
+
+ZARNET_INLINE i32x4 load_four_bytes(const uint8_t* from) {
+  const __m128i words = widen_bytes(_mm_cvtsi32_si128(load<int32_t>(from)));
+  return bits_as<i32x4>(_mm_unpacklo_epi16(words, __m128i{}));
+}
+
+ZARNET_INLINE texel_pairs load_four_pairs(const uint8_t* from) {
+  const auto pairs = bits_as<u32x4>(widen_bytes(_mm_set_epi64x(0, load<int64_t>(from))));
+  return {bits_as<i32x4>(pairs & 0xFFFF), bits_as<i32x4>(pairs >> 16)};
+}
+
+struct lane_addresses {
+  const uint8_t* lane[4];
+};
+
+ZARNET_INLINE i32x4 gather_bytes(lane_addresses from) {
+  return i32x4{*from.lane[0], *from.lane[1], *from.lane[2], *from.lane[3]};
+}
+
+ZARNET_INLINE texel_pairs gather_pairs(lane_addresses from) {
+  u16x8 words = {};
+#pragma unroll
+  for (int k = 0; k < 4; ++k) words[2 * k] = load<uint16_t>(from.lane[k]);
+  const auto pairs = bits_as<i32x4>(words);
+  return {pairs & 0xFF, pairs >> 8};
+}
 
 // Saturates sixteen integers to 0 .. 255.
 ZARNET_INLINE u8x16 pack_bytes(i32x4 a, i32x4 b, i32x4 c, i32x4 d) {

@@ -52,6 +52,9 @@ ZARNET_INLINE auto shuffle(Vector vector) {
 
 ZARNET_INLINE f32x4 low_half(f32x8 vector) { return shuffle<0, 1, 2, 3>(vector); }
 ZARNET_INLINE f32x4 high_half(f32x8 vector) { return shuffle<4, 5, 6, 7>(vector); }
+ZARNET_INLINE f32x8 joined(f32x4 low, f32x4 high) {
+  return shuffle<0, 1, 2, 3, 4, 5, 6, 7>(low, high);
+}
 
 // ---- Masks
 

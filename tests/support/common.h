@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "host/host.h"
 
@@ -29,14 +30,16 @@ class each_build : public testing::TestWithParam<host::build> {
   std::mt19937 random{20261226};
 };
 
-#define ZARNET_SUITE(name)                                              \
-  using name = each_build;                                              \
+#define ZARNET_SUITE(name) ZARNET_SUITE_OF(name, each_build)
+#define ZARNET_SUITE_OF(name, fixture)                                  \
+  using name = fixture;                                                 \
   INSTANTIATE_TEST_SUITE_P(, name, testing::ValuesIn(host::all_builds), \
                            [](const auto& build) { return host::name_of(build.param); })
 
 inline constexpr float inf = std::numeric_limits<float>::infinity();
 inline constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 inline constexpr float scale = 1.f / 255;
+inline constexpr f32x4 sentinel = {-7, -7, -7, -7};
 inline constexpr colour_layout both_layouts[] = {colour_layout::plain, colour_layout::transposed};
 
 // The bits of a sampler_mode, to be added up.
@@ -80,6 +83,12 @@ inline std::string text_of(f32x4 vector) {
   text.precision(9);
   text << '(' << vector[0] << ", " << vector[1] << ", " << vector[2] << ", " << vector[3] << ')';
   return text.str();
+}
+
+inline std::string text_of(const std::vector<f32x4>& vectors) {
+  std::string text;
+  for (const f32x4 vector : vectors) text += text_of(vector);
+  return text;
 }
 
 // Tells -0 from +0, but not one NaN from another.
