@@ -78,9 +78,6 @@ std::string broken_rule(const std::string& stem, unsigned bits) {
 std::string name_in_block(std::string stem, unsigned bits, const std::string& suffix) {
   const std::string rule = broken_rule(stem, bits);
   if (!rule.empty()) return "__illegal_sampler_mode__" + rule;
-  if (stem.starts_with("read_array")) {
-    return "_ZN6zarnet4stub18read_not_built_yetEv";
-  }
   if (stem.starts_with("read_1d") && bits != 17 && bits != 25) stem[5] = '2';
   if (stem.ends_with('f')) {
     stem += bits & normalized ? "_normalized" : "_unnormalized";

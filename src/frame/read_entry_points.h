@@ -4,6 +4,7 @@
 #include "frame/samplers.h"
 #include "lanes2d/read.h"
 #include "lanes3d/read.h"
+#include "rows/read.h"
 #include "scalar/read.h"
 
 #define ZARNET_PIXEL_READ(name, sampler, layout, kind, Colour, Coordinates)           \
@@ -27,6 +28,20 @@
   extern "C" shape::four_lane_result ZARNET_CALL name(const image_descriptor* image, f32x4 x, \
                                                       f32x4 y, f32x4 z) {                     \
     return laid_out<layout>(sample_3d<sampler>(lane_image(image, layout), x, y, z));          \
+  }
+
+#define ZARNET_READ_ARRAY(name, sampler, ...)                                                 \
+  extern "C" int ZARNET_CALL name(const image_descriptor* image, int32_t start, size_t count, \
+                                  f32x4* output, f32x4 origin, f32x4 step) {                  \
+    return read_array<sampler>({image, start, count, origin, step}, plain_output{output});    \
+  }
+
+#define ZARNET_READ_ARRAY_TRANSPOSED(name, sampler, ...)                                      \
+  extern "C" int ZARNET_CALL name(const image_descriptor* image, int32_t start, size_t count, \
+                                  float* r, float* g, float* b, float* a, f32x4 origin,       \
+                                  f32x4 step) {                                               \
+    return read_array<sampler>({image, start, count, origin, step},                           \
+                               transposed_output{r, g, b, a});                                \
   }
 
 // Signed and unsigned colours are the same bits, but each block has its own functions.
@@ -62,5 +77,8 @@ ZARNET_FAMILY(read8_2d_ff, plain, ZARNET_ALL_SAMPLERS, ZARNET_READ8_2D)
 ZARNET_FAMILY(read8_2d_ff, transposed, ZARNET_ALL_SAMPLERS, ZARNET_READ8_2D)
 ZARNET_FAMILY(read4_3d_ff, plain, ZARNET_ALL_SAMPLERS, ZARNET_READ4_3D)
 ZARNET_FAMILY(read4_3d_ff, transposed, ZARNET_ALL_SAMPLERS, ZARNET_READ4_3D)
+
+ZARNET_FAMILY(read_array_2d_ff, plain, ZARNET_ALL_SAMPLERS, ZARNET_READ_ARRAY)
+ZARNET_FAMILY(read_array_2d_ff, transposed, ZARNET_ALL_SAMPLERS, ZARNET_READ_ARRAY_TRANSPOSED)
 
 }  // namespace zarnet::ZARNET_BUILD

@@ -4,4 +4,3 @@
 #define ZARNET_DEFINE_STUB(reason) \
   void zarnet::stub::reason() { __builtin_trap(); }
 ZARNET_FOR_EACH_STUB(ZARNET_DEFINE_STUB)
-ZARNET_DEFINE_STUB(read_not_built_yet)

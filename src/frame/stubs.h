@@ -24,7 +24,6 @@ namespace zarnet::stub {
 #define ZARNET_DECLARE_STUB(reason) void reason() asm("__illegal_sampler_mode__" #reason);
 ZARNET_FOR_EACH_STUB(ZARNET_DECLARE_STUB)
 #undef ZARNET_DECLARE_STUB
-void read_not_built_yet();
 
 // Each rule gives the stub for a sampler, or null for one that is served. Where a sampler breaks
 // several rules, the order of the tests decides which stub it gets.

@@ -53,17 +53,12 @@ class function_table {
     for (const auto& [sampler, function] : functions) put(where[sampler], function);
   }
 
-  template <class Shape>
-  constexpr void put(block<Shape> where, stub::rule stub_for) {
-    for (unsigned bits = 0; bits < where.slot_count; ++bits) {
-      slots_[where.base + bits] = stub_for(sampler_mode::from_bits(bits));
-    }
-  }
-
   template <class Shape, std::size_t Count>
   constexpr void put(block<Shape> where, const served_sampler<Shape> (&functions)[Count],
                      stub::rule stub_for) {
-    put(where, stub_for);
+    for (unsigned bits = 0; bits < where.slot_count; ++bits) {
+      slots_[where.base + bits] = stub_for(sampler_mode::from_bits(bits));
+    }
     put(where, functions);
   }
 

@@ -5,18 +5,13 @@
 namespace zarnet::ZARNET_BUILD {
 namespace {
 
-constexpr untyped_function not_built_yet(sampler_mode sampler) {
-  const untyped_function stub = stub::for_float_coords(sampler);
-  return stub ? stub : stub::read_not_built_yet;
-}
-
 constexpr auto build_plain_table() {
   using namespace plain;
   function_table<slot_count> table;
   table.put(read4_2d_ff_block, read4_2d_ff_plain, stub::for_float_coords);
   table.put(read4_3d_ff_block, read4_3d_ff_plain, stub::for_float_coords);
   table.put(read8_2d_ff_block, read8_2d_ff_plain, stub::for_float_coords);
-  table.put(read_array_2d_ff_block, not_built_yet);
+  table.put(read_array_2d_ff_block, read_array_2d_ff_plain, stub::for_float_coords);
 
   table.put(write4_2d_fi, ZARNET_NAME(write4_2d_fi_clamp_none));
   table.put(write8_2d_fi, ZARNET_NAME(write8_2d_fi_clamp_none));
@@ -77,7 +72,7 @@ constexpr auto build_transposed_table() {
   table.put(read4_2d_ff_block, read4_2d_ff_transposed, stub::for_float_coords);
   table.put(read4_3d_ff_block, read4_3d_ff_transposed, stub::for_float_coords);
   table.put(read8_2d_ff_block, read8_2d_ff_transposed, stub::for_float_coords);
-  table.put(read_array_2d_ff_block, not_built_yet);
+  table.put(read_array_2d_ff_block, read_array_2d_ff_transposed, stub::for_float_coords);
   put_pixel_reads(table);
   put_stores(table);
   return table;

@@ -28,4 +28,12 @@ ZARNET_INLINE Colour read_pixel(const image_descriptor* image, Coordinates at) {
   }
 }
 
+// The one single-pixel read that stands in no table. Row-batched reads call it beyond an edge.
+extern "C" ZARNET_OUT_OF_LINE f32x4
+ZARNET_NAME(read_2d_ff_unnormalized_linear_clamp_edge)(const image_descriptor* image, f32x4 at) {
+  constexpr sampler_mode sampler = {.address = address_mode::clamp_edge,
+                                    .filter = filter_mode::linear};
+  return read_linear<kind_2d, sampler>(image, at);
+}
+
 }  // namespace zarnet::ZARNET_BUILD

@@ -28,6 +28,10 @@ ZARNET_INLINE texel_pairs load_four_pairs(const uint8_t* from) {
 
 struct lane_addresses {
   const uint8_t* lane[4];
+
+  ZARNET_INLINE lane_addresses moved_by(ptrdiff_t bytes) const {
+    return {{lane[0] + bytes, lane[1] + bytes, lane[2] + bytes, lane[3] + bytes}};
+  }
 };
 
 ZARNET_INLINE i32x4 gather_bytes(lane_addresses from) {
