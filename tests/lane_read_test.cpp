@@ -15,10 +15,7 @@ class lane_fixture : public each_build {
                      const std::vector<f32x4>& points, const std::vector<float>& alphas) const {
     for (const colour_layout layout : both_layouts) {
       const auto pixels = read_lanes(device, family, layout, bits, image.descriptor, points);
-      for (size_t lane = 0; lane < points.size(); ++lane) {
-        EXPECT_TRUE(same_bits(pixels[lane], pixel(alphas[lane])))
-            << "sampler " << bits << ", lane " << lane << " of " << text_of(points);
-      }
+      EXPECT_TRUE(have_alphas(pixels, alphas)) << "sampler " << bits << " at " << text_of(points);
     }
   }
 };
@@ -45,16 +42,6 @@ std::vector<f32x4> random_lanes(std::mt19937& random, const fenced_image& image,
     }
   }
   return points;
-}
-
-bool is_defined(const fenced_image& image, unsigned bits, int axes, f32x4 point) {
-  const f32x4 texels = bits & normalized ? point * image.descriptor.size : point;
-  for (int axis = 0; axis < axes; ++axis) {
-    if (!std::isfinite(texels[axis])) return false;
-    const bool inside = texels[axis] >= 0.5f && texels[axis] <= float(image.extent(axis)) - 0.5f;
-    if (address_of(bits) == none && !inside) return false;
-  }
-  return true;
 }
 
 // The widths are powers of two, so that a normalized step of one texel is exact.

@@ -10,7 +10,7 @@
 namespace zarnet::ZARNET_BUILD {
 
 // The plain reads form each group's x from its indices. The unnormalized transposed ones carry x
-// along instead, so a fraction that was rounded far left of the image stays rounded.
+// along instead, so it is rounded anew with each step.
 template <bool CarriesX>
 struct unit_step_cursor {
   run points;

@@ -48,18 +48,24 @@ double textbook_sample(const fenced_image& image, unsigned sampler_bits, int axe
   return sum / 255;
 }
 
+bool is_defined(const fenced_image& image, unsigned sampler_bits, int axes, f32x4 point) {
+  const f32x4 texels = sampler_bits & normalized ? point * image.descriptor.size : point;
+  for (int axis = 0; axis < axes; ++axis) {
+    if (!std::isfinite(texels[axis])) return false;
+    const bool inside = texels[axis] >= 0.5f && texels[axis] <= float(image.extent(axis)) - 0.5f;
+    if (address_of(sampler_bits) == none && !inside) return false;
+  }
+  return true;
+}
+
 f32x4 grid_point(std::mt19937& random, const fenced_image& image, unsigned sampler_bits) {
   f32x4 point = {0, 0, 0, nan};
   for (int axis = 0; axis < 3; ++axis) {
-    const int size = image.extent(axis);
-    const float unit = sampler_bits & normalized ? float(size) : 1.f;
-    const auto undefined = [&](float texels) {
-      return address_of(sampler_bits) == none && (texels < 0.5f || texels > float(size) - 0.5f);
-    };
     do {
-      point[axis] = sampler_bits & normalized ? float(between(random, -48, 80)) / 32
-                                              : float(between(random, -8, 4 * size + 8)) / 4;
-    } while (undefined(point[axis] * unit));
+      point[axis] = sampler_bits & normalized
+                        ? float(between(random, -48, 80)) / 32
+                        : float(between(random, -8, 4 * image.extent(axis) + 8)) / 4;
+    } while (!is_defined(image, sampler_bits, axis + 1, point));
   }
   return point;
 }

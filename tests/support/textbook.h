@@ -12,6 +12,9 @@ namespace zarnet::test {
 double textbook_sample(const fenced_image& image, unsigned sampler_bits, int axes, f32x4 at,
                        int layer = 0);
 
+// Whether the point is finite and, under clamp_none, between the outermost texel centres.
+bool is_defined(const fenced_image& image, unsigned sampler_bits, int axes, f32x4 point);
+
 // A point in or around the image for which the sampler has a defined result. It lies on a binary
 // grid, so float arithmetic is exact on it and it often falls right on a texel's centre or edge.
 f32x4 grid_point(std::mt19937& random, const fenced_image& image, unsigned sampler_bits);
