@@ -90,9 +90,9 @@ ZARNET_ASSERT_FROM_ANCHOR(write_conversion_block, allowance_mask, 160);
 // infinite coordinate under the two repeat modes. Integer coordinates under clamp_none are not
 // checked at all: the caller keeps them inside.
 //
-// Under linear clamp, a blend along an axis whose coordinate is NaN gives NaN in all four channels.
-// An infinite coordinate gives the border colour where _SSE41 and _AVX10 can skip that blend;
-// _SSE3 never skips it and gives NaN.
+// Under linear clamp, a blend along an axis whose coordinate is NaN gives NaN in all four channels;
+// the 1D reads make no such blend. An infinite coordinate counts as NaN in _SSE3, whereas _SSE41
+// and _AVX10 can skip its blend and give the border colour.
 
 enum class address_mode : std::uint8_t {
   clamp_none,
@@ -137,7 +137,8 @@ enum class colour_layout : std::uint8_t { plain, transposed };
 
 namespace shape {
 
-// The coordinates are (x, y, z or layer, ignored). A read gives (0, 0, 0, alpha).
+// The coordinates are (x, y, z or layer, ignored), with y = 0 for a 1D image or 1D array.
+// A read gives (0, 0, 0, alpha).
 template <class Colour, class Coordinates>
 using read = Colour ZARNET_CALL(const image_descriptor*, Coordinates);
 using read_ff = read<f32x4, f32x4>;

@@ -32,7 +32,7 @@ ZARNET_INLINE footprint footprint_of(const lane_image& image, f32x4 x, f32x4 y) 
 }
 
 ZARNET_INLINE bool any_outside_test(const footprint& texels) {
-  return any(texels.x.outside() | texels.y.outside());
+  return any(texels.x.partly_outside() | texels.y.partly_outside());
 }
 
 ZARNET_INLINE bool shared_rows_test(const footprint& texels) {
@@ -49,9 +49,10 @@ ZARNET_INLINE bool columns_form_pairs(sample_point x) {
 
 // Each row is addressed by its own index, so one that wrapped around needs no special step.
 template <class RowValues>
-ZARNET_INLINE f32x4 blend_shared_rows(sample_point y, RowValues values_in_row) {
-  const f32x4 top = values_in_row(y.first[0]);
-  return y.first[0] == y.second[0] ? top : lerp(top, values_in_row(y.second[0]), y.weight);
+ZARNET_INLINE auto blend_shared_rows(sample_point y, RowValues values_in_row) {
+  auto top = values_in_row(y.first[0]);
+  if (y.first[0] == y.second[0]) return top;
+  return lerp(top, values_in_row(y.second[0]), for_each_group<decltype(top)>(y.weight));
 }
 
 ZARNET_INLINE f32x4 unit_stride_path(const lane_image& image, const footprint& texels) {
@@ -62,6 +63,7 @@ ZARNET_INLINE f32x4 unit_stride_path(const lane_image& image, const footprint& t
   });
 }
 
+// Unlike the other paths, this one scales lane k by element k in every build.
 ZARNET_INLINE f32x4 pair_stride_path(const lane_image& image, const footprint& texels) {
   return blend_shared_rows(texels.y, [&](int32_t row) {
     const texel_pairs bytes = load_four_pairs(image.texel_address(texels.x.first[0], row));

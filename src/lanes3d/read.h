@@ -23,7 +23,7 @@ ZARNET_INLINE f32x4 trilinear(const lane_image& image, sample_point x, sample_po
 template <sampler_mode Sampler>
 ZARNET_INLINE colours sample_trilinear(const lane_image& image, sample_point x, sample_point y,
                                        sample_point z) {
-  if (has_border(Sampler) && any(x.outside() | y.outside() | z.outside())) {
+  if (has_border(Sampler) && any(x.partly_outside() | y.partly_outside() | z.partly_outside())) {
     return blended_with_border(trilinear<fetch::masked>(image, x, y, z));
   }
   if (has_right_neighbours(image, x)) [[likely]] {

@@ -33,8 +33,8 @@ struct run {
   }
 
   ZARNET_INLINE f32x4 point_at(int32_t index) const { return step * float(index) + origin; }
-  ZARNET_INLINE f32x4 x_at(f32x4 indices) const { return step[0] * indices + origin[0]; }
-  ZARNET_INLINE f32x4 y_at(f32x4 indices) const { return step[1] * indices + origin[1]; }
+  ZARNET_INLINE auto x_at(auto indices) const { return step[0] * indices + origin[0]; }
+  ZARNET_INLINE auto y_at(auto indices) const { return step[1] * indices + origin[1]; }
 };
 
 inline constexpr float group_advance = 4;
@@ -46,7 +46,8 @@ class group_cursor {
   ZARNET_INLINE explicit group_cursor(const run& points)
       : points_(points), indices_(points.indices_of(0)) {}
 
-  ZARNET_INLINE explicit operator bool() const { return group_ < points_.group_count(); }
+  ZARNET_INLINE size_t groups_left() const { return points_.group_count() - group_; }
+  ZARNET_INLINE explicit operator bool() const { return groups_left() > 0; }
   ZARNET_INLINE void operator++() {
     ++group_;
     indices_ += group_advance;
@@ -54,10 +55,27 @@ class group_cursor {
 
   ZARNET_INLINE size_t group() const { return group_; }
   ZARNET_INLINE group_range rest() const { return {group_, points_.group_count()}; }
-  ZARNET_INLINE f32x4 x() const { return points_.x_at(indices_); }
-  ZARNET_INLINE f32x4 y() const { return points_.y_at(indices_); }
+
+  // Of this group, or of this and the next.
+  template <int Groups = 1>
+  ZARNET_INLINE auto x() const {
+    return points_.x_at(indices<Groups>());
+  }
+  template <int Groups = 1>
+  ZARNET_INLINE auto y() const {
+    return points_.y_at(indices<Groups>());
+  }
 
  private:
+  template <int Groups>
+  ZARNET_INLINE auto indices() const {
+    if constexpr (Groups == 1) {
+      return indices_;
+    } else {
+      return joined(indices_, indices_ + group_advance);
+    }
+  }
+
   run points_;
   f32x4 indices_;
   size_t group_ = 0;

@@ -104,7 +104,7 @@ template <sampler_mode Sampler, class Output>
 ZARNET_INLINE void row_path(const run& points, const axis_walk& x, const axis_walk& y, Output out) {
   const lane_image image(points.image, Output::layout);
   const sample_point rows = point_of_group<Sampler>(y, 0, image.rows());
-  if (any(rows.first & rows.second)) return fill(out, points.groups(), border_colour);
+  if (any(rows.wholly_outside())) return fill(out, points.groups(), border_colour);
 
   const run_plan plan =
       plan_row<Sampler, Output::layout>(x, !any(rows.second), points.group_count());

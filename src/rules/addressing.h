@@ -85,15 +85,16 @@ struct sample_point {
   f32x4 weight;
 
   ZARNET_INLINE i32x4 collapsed() const { return first == second; }
-  ZARNET_INLINE i32x4 outside() const { return first | second; }
+  ZARNET_INLINE i32x4 partly_outside() const { return first | second; }
+  ZARNET_INLINE i32x4 wholly_outside() const { return first & second; }
 };
 
 // From here on, positions count from the centre of texel 0. One on a centre needs no second texel.
-ZARNET_INLINE sample_point point_above(f32x4 floor, i32x4 first, f32x4 position) {
-  return {first, wrapping_sub(first, floor != position), position - floor};
+ZARNET_INLINE sample_point point_above(f32x4 whole, i32x4 first, f32x4 position) {
+  return {first, wrapping_sub(first, whole != position), position - whole};
 }
-ZARNET_INLINE sample_point point_above(f32x4 floor, f32x4 position) {
-  return point_above(floor, truncate_to_int(floor), position);
+ZARNET_INLINE sample_point point_above(f32x4 whole, f32x4 position) {
+  return point_above(whole, truncate_to_int(whole), position);
 }
 
 // From zero up, truncation is floor.

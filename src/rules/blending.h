@@ -12,7 +12,7 @@ ZARNET_INLINE Value lerp(Value a, Value b, Value weight) {
   return a + weight * (b - a);
 }
 
-ZARNET_INLINE f32x4 texel_value(i32x4 bytes, f32x4 scale) { return to_float(bytes) * scale; }
+ZARNET_INLINE auto texel_value(auto bytes, auto scale) { return to_float(bytes) * scale; }
 
 // The two orders of a blend along x. Blends along y and z always run on scaled values.
 ZARNET_INLINE f32x4 raw_byte_lerp(texel_pairs bytes, f32x4 weight, f32x4 scale) {

@@ -52,7 +52,7 @@ ZARNET_INLINE f32x4 wrap_path(const image_view& image, sample_point point, float
 template <image_kind Kind>
 ZARNET_INLINE f32x4 border_path(const image_view& image, sample_point point, float scale) {
   // The 1D reads do not blend two border texels, so they never give NaN.
-  if (Kind.axes == 1 && on_any_axis<Kind>(point.first & point.second)) {
+  if (Kind.axes == 1 && on_any_axis<Kind>(point.wholly_outside())) {
     return pixel_of<0>(border_colour);
   }
   return pixel_of<0>(blended_with_border(splat(scale_first_blend<Kind.axes>(image, point, scale))));
@@ -65,7 +65,7 @@ ZARNET_INLINE f32x4 read_linear(const image_descriptor* descriptor, f32x4 at) {
   const float scale = read_constants(descriptor).texel_scale[0];
 
   // These two scale before they blend, so the last bit can differ from the inside path.
-  if (has_border(Sampler) && on_any_axis<Kind>(point.outside())) {
+  if (has_border(Sampler) && on_any_axis<Kind>(point.partly_outside())) {
     return border_path<Kind>(image, point, scale);
   }
   if (repeats(Sampler) && point.first[0] > point.second[0]) {

@@ -28,22 +28,23 @@ ZARNET_INLINE texel_pairs load_four_pairs(const uint8_t* from) {
 
 struct lane_addresses {
   const uint8_t* lane[4];
-
-  ZARNET_INLINE lane_addresses moved_by(ptrdiff_t bytes) const {
-    return {{lane[0] + bytes, lane[1] + bytes, lane[2] + bytes, lane[3] + bytes}};
-  }
 };
 
 ZARNET_INLINE i32x4 gather_bytes(lane_addresses from) {
   return i32x4{*from.lane[0], *from.lane[1], *from.lane[2], *from.lane[3]};
 }
 
-ZARNET_INLINE texel_pairs gather_pairs(lane_addresses from) {
+// Two neighbouring bytes in the low half of each lane.
+ZARNET_INLINE i32x4 gather_words(lane_addresses from) {
   u16x8 words = {};
 #pragma unroll
   for (int k = 0; k < 4; ++k) words[2 * k] = load<uint16_t>(from.lane[k]);
-  const auto pairs = bits_as<i32x4>(words);
-  return {pairs & 0xFF, pairs >> 8};
+  return bits_as<i32x4>(words);
+}
+
+ZARNET_INLINE texel_pairs gather_pairs(lane_addresses from) {
+  const i32x4 words = gather_words(from);
+  return {words & 0xFF, words >> 8};
 }
 
 // Saturates sixteen integers to 0 .. 255.
