@@ -1,9 +1,11 @@
 // Unnormalized linear runs, to edge and to border: the choice of a path, made once for each run.
 #pragma once
 
-#include "rows/per_element.h"
+#include "rows/diagonal_path.h"
+#include "rows/general_loop.h"
+#include "rows/row_pair_path.h"
+#include "rows/row_path.h"
 #include "rows/stable_step.h"
-#include "rows/whole_steps.h"
 
 namespace zarnet::ZARNET_BUILD {
 

@@ -1,8 +1,9 @@
-// The linear runs that sample every element at its own coordinate: the general loop, and the
-// row-pair path for runs that stay between two rows. Both always scale before they blend.
+// What the general loop and the row-pair path share: both sample every element of a linear run at
+// its own coordinate, scale before they blend, and have a short way for groups well inside.
 #pragma once
 
-#include "rows/general_path.h"
+#include "rows/run.h"
+#include "rules/gather.h"
 
 namespace zarnet::ZARNET_BUILD {
 
@@ -62,7 +63,8 @@ ZARNET_INLINE void walk_interior(group_cursor& at, const auto& path, auto out) {
 }
 
 // A straight run crosses the image once, so it goes through five stages in order, any of them
-// empty. Under clamp_edge there is no border, and the first and the last stay empty.
+// empty. `path` tells them apart and computes the groups. Under clamp_edge there is no border, and
+// the first and the last stay empty.
 //
 // Only the first stage shows in the results. It stores zeros, where a later one would blend a
 // non-finite coordinate into NaN; a run that gets well inside the image has no such coordinate.
@@ -80,82 +82,6 @@ ZARNET_INLINE void walk_in_stages(const run& points, const Path& path, Output ou
     out.put(at.group(), path.edge_group(at.x(), at.y()));
   }
   if (has_border(Sampler)) fill(out, at.rest(), border_colour);
-}
-
-template <sampler_mode Sampler>
-struct any_direction {
-  lane_image image;
-
-  // No lane has a texel inside.
-  ZARNET_INLINE bool not_reached(f32x4 x, f32x4 y) const {
-    const auto [columns, rows] = footprint_of<Sampler>(image, x, y);
-    return all(columns.wholly_outside() | rows.wholly_outside());
-  }
-  ZARNET_INLINE bool left_behind(f32x4 x, f32x4 y) const { return not_reached(x, y); }
-
-  ZARNET_INLINE bool is_interior(auto x, auto y) const {
-    return all(well_inside(x, image.columns()) & well_inside(y, image.rows()));
-  }
-
-  ZARNET_INLINE auto interior_alphas(auto x, auto y) const {
-    const inner_point columns(x), rows(y);
-    const auto top = blend_neighbours(image, 0, columns, rows.first);
-    const auto bottom = blend_neighbours(image, 1, columns, rows.first);
-    return lerp(top, bottom, rows.weight);
-  }
-
-  ZARNET_INLINE colours edge_group(f32x4 x, f32x4 y) const {
-    const auto [columns, rows] = footprint_of<Sampler>(image, x, y);
-    if (has_border(Sampler))
-      return blended_with_border(bilinear<fetch::masked>(image, columns, rows));
-    return alpha_only(bilinear<fetch::each_texel>(image, columns, rows));
-  }
-};
-
-template <sampler_mode Sampler, class Output>
-ZARNET_OUT_OF_LINE void general_loop(const run& points, Output out) {
-  walk_in_stages<Sampler>(points, any_direction<Sampler>{{points.image, Output::layout}}, out);
-}
-
-template <sampler_mode Sampler, colour_layout Layout>
-struct between_two_rows {
-  const image_descriptor* descriptor;
-  bool ascending;
-  sample_point rows;
-  lane_image image{descriptor, Layout};
-
-  // A NaN is neither.
-  ZARNET_INLINE i32x4 wholly_left(f32x4 x) const { return x <= -half_texel; }
-  ZARNET_INLINE i32x4 wholly_right(f32x4 x) const { return x - half_texel >= image.columns().size; }
-
-  ZARNET_INLINE bool not_reached(f32x4 x, f32x4 /*y*/) const {
-    return all(ascending ? wholly_left(x) : wholly_right(x));
-  }
-  ZARNET_INLINE bool left_behind(f32x4 x, f32x4 /*y*/) const {
-    return all(wholly_left(x) | wholly_right(x));
-  }
-
-  ZARNET_INLINE bool is_interior(auto x, auto /*y*/) const {
-    return all(well_inside(x, image.columns()));
-  }
-
-  ZARNET_INLINE auto interior_alphas(auto x, auto /*y*/) const {
-    const inner_point columns(x);
-    return blend_shared_rows(rows,
-                             [&](int32_t row) { return blend_neighbours(image, row, columns); });
-  }
-
-  ZARNET_INLINE colours edge_group(f32x4 x, f32x4 y) const {
-    return straddle_group<Sampler, Layout>(descriptor, x, y);
-  }
-};
-
-// Takes a run with no step along y whose rows are both inside.
-template <sampler_mode Sampler, class Output>
-ZARNET_OUT_OF_LINE void row_pair_path(const run& points, Output out) {
-  const sample_point y = point_inside(splat(points.origin[1] - half_texel));
-  const between_two_rows<Sampler, Output::layout> path{points.image, points.step[0] >= 0, y};
-  walk_in_stages<Sampler>(points, path, out);
 }
 
 }  // namespace zarnet::ZARNET_BUILD

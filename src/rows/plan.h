@@ -80,45 +80,4 @@ ZARNET_INLINE run_plan plan_from(axis_counts groups) {
           std::max(interior_end, groups.not_yet_past)};
 }
 
-template <sampler_mode Sampler>
-ZARNET_INLINE run_plan plan_diagonal(const axis_walk& x, const axis_walk& y, size_t group_count) {
-  const axis_counts columns = count_groups(x, group_count), rows = count_groups(y, group_count);
-  // Beyond an edge, a clamped diagonal still moves along that edge: no group repeats another.
-  run_plan plan = plan_from({
-      .wholly_before =
-          has_border(Sampler) ? std::max(columns.wholly_before, rows.wholly_before) : 0,
-      .still_entering = std::max(columns.still_entering, rows.still_entering),
-      .not_yet_leaving = std::min(columns.not_yet_leaving, rows.not_yet_leaving),
-      .not_yet_past =
-          has_border(Sampler) ? std::max(columns.not_yet_past, rows.not_yet_past) : group_count,
-  });
-  if (has_border(Sampler) && x.step < 0) plan.allow_one_leaving_group();
-  return plan;
-}
-
-// A blended step of one texel ends its interior in a way of its own for each layout. Going
-// backward, the groups count in pairs.
-template <sampler_mode Sampler, colour_layout Layout>
-ZARNET_INLINE void adjust_unit_step(run_plan& plan, const axis_walk& x, bool last_row_inside,
-                                    size_t group_count) {
-  const bool unpaired = x.step < 0 && plan.interior_size() % 2 == 1;
-  const int64_t spare_texels = x.extent - 1 - x.forward().reach_of(plan.interior_end - 1);
-  if (Layout == colour_layout::transposed) {
-    plan.overhang =
-        spare_texels == 3 && !unpaired && last_row_inside && plan.interior_end < group_count;
-  } else if (!has_border(Sampler) && unpaired && spare_texels == 0) {
-    --plan.interior_end;
-  }
-}
-
-template <sampler_mode Sampler, colour_layout Layout>
-ZARNET_INLINE run_plan plan_row(const axis_walk& x, bool last_row_inside, size_t group_count) {
-  run_plan plan = plan_from(count_groups(x, group_count));
-  if (x.forward().step == 1 && x.second && plan.interior_size() > 0) {
-    adjust_unit_step<Sampler, Layout>(plan, x, last_row_inside, group_count);
-  }
-  plan.allow_one_leaving_group();
-  return plan;
-}
-
 }  // namespace zarnet::ZARNET_BUILD

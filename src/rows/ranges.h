@@ -1,4 +1,4 @@
-// The linear runs that advance by whole texels on both axes: plan the ranges, then fill each.
+// Filling the ranges of a planned run, and the run that does not move at all.
 #pragma once
 
 #include "rows/general_path.h"
@@ -59,60 +59,6 @@ ZARNET_INLINE interior interior_of(const lane_image& image, const axis_walk& x, 
           .two_rows = y.second != 0,
           .x_weight = splat(x.weight),
           .y_weight = splat(y.weight)};
-}
-
-template <sampler_mode Sampler, class Output>
-ZARNET_INLINE void diagonal_path(const run& points, const axis_walk& x, const axis_walk& y,
-                                 Output out) {
-  const run_plan plan = plan_diagonal<Sampler>(x, y, points.group_count());
-  fill_ends<Sampler>(points, plan, out);
-  if (plan.interior_size() == 0) return;
-  fill_interior<any_step>(interior_of({points.image, Output::layout}, x, y, plan.interior()), out);
-}
-
-// A group's texels on one axis, limited by the address mode, with the origin's weight.
-template <sampler_mode Sampler>
-ZARNET_INLINE sample_point point_of_group(const axis_walk& walk, size_t group, extent axis) {
-  const i32x4 first = int32_t(walk.first_of(group)) + int32_t(walk.step) * lane_offsets;
-  const i32x4 second = first + int32_t(walk.second);
-  return {nearest_index<Sampler>(first, axis), nearest_index<Sampler>(second, axis),
-          splat(walk.weight)};
-}
-
-template <sampler_mode Sampler>
-ZARNET_INLINE colours overhanging_group(const lane_image& image, const axis_walk& x,
-                                        sample_point rows, size_t group) {
-  return alpha_only(
-      bilinear<fetch::masked>(image, point_of_group<Sampler>(x, group, image.columns()), rows));
-}
-
-// A row of border is read from the row beside it, and scaled to nothing.
-ZARNET_INLINE interior row_interior_of(const lane_image& image, const axis_walk& x, axis_walk y,
-                                       sample_point rows, group_range groups) {
-  const int32_t top = rows.first[0], bottom = rows.second[0];
-  y.first = top < 0 ? bottom : top;
-  y.second = top != bottom;
-  interior walk = interior_of(image, x, y, groups);
-  if (top < 0 || bottom < 0) {
-    walk.bottom.first_texel = walk.top.first_texel;
-    (top < 0 ? walk.top : walk.bottom).scale = f32x4{};
-  }
-  return walk;
-}
-
-template <sampler_mode Sampler, class Output>
-ZARNET_INLINE void row_path(const run& points, const axis_walk& x, const axis_walk& y, Output out) {
-  const lane_image image(points.image, Output::layout);
-  const sample_point rows = point_of_group<Sampler>(y, 0, image.rows());
-  if (any(rows.wholly_outside())) return fill(out, points.groups(), border_colour);
-
-  const run_plan plan =
-      plan_row<Sampler, Output::layout>(x, !any(rows.second), points.group_count());
-  fill_ends<Sampler>(points, plan, out);
-  if (plan.interior_size() == 0) return;
-  fill_row_interior(row_interior_of(image, x, y, rows, plan.interior()), out);
-  if (plan.overhang)
-    out.put(plan.interior_end, overhanging_group<Sampler>(image, x, rows, plan.interior_end));
 }
 
 }  // namespace zarnet::ZARNET_BUILD
