@@ -19,7 +19,7 @@ struct run {
   int count;
   int start = 0;
 
-  int group_count() const { return (count + 3) / 4; }
+  std::ptrdiff_t group_count() const { return (count + 3) / 4; }
   f32x4 point(int k) const { return origin + step * float(std::int64_t{start} + k); }
 };
 
@@ -66,8 +66,9 @@ std::vector<f32x4> read_run(const host::device& device, colour_layout layout, un
                 a.floats(), points.origin, points.step),
             0);
   std::vector<f32x4> pixels(4 * groups);
-  for (size_t k = 0; k < pixels.size(); ++k)
+  for (size_t k = 0; k < pixels.size(); ++k) {
     pixels[k] = f32x4{r.floats()[k], g.floats()[k], b.floats()[k], a.floats()[k]};
+  }
   return pixels;
 }
 
@@ -356,6 +357,14 @@ TEST_P(row_reads, the_nearest_row_path_takes_consecutive_texels_while_the_indice
   expect_alphas(border, image, {{0.99995f}, {1, 1e-30f}, 8, 1019},
                 of_columns({3, 4, 5, 6, 7, 1, 2, 3}));
   expect_alphas(border, image, {{-0x1p24f}, {1}, 4, (1 << 24) + 1}, of_columns({0, 2, 4, 4}));
+
+  // Carried from just below 125, x rounds up to 133; formed afresh it stays below.
+  const fenced_image narrower({136, 1}, {1, 2, 3, 4, 5, 6, 7, 8});
+  const run past_128 = {{-0x1.2p-17f}, {1}, 12, 125};
+  EXPECT_EQ(read_run(device, plain_layout, border, narrower, past_128)[8][3],
+            of_columns({132 % 8})[0]);
+  EXPECT_EQ(read_run(device, transposed_layout, border, narrower, past_128)[8][3],
+            of_columns({133 % 8})[0]);
 }
 
 TEST_P(row_reads, an_image_without_texels_is_not_read) {

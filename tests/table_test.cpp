@@ -91,8 +91,9 @@ std::vector<std::string> expected_names(const char* stems, const std::string& su
   std::istringstream words(stems);
   for (std::string stem; words >> stem;) {
     if (stem.starts_with("read")) {
-      for (unsigned bits = 0; bits < 256; ++bits)
+      for (unsigned bits = 0; bits < 256; ++bits) {
         names.push_back(name_in_block(stem, bits, suffix));
+      }
     } else {
       names.push_back("__" +
                       stem.append(stem == "convert_pixel" ? "" : "_clamp_none").append(suffix));

@@ -147,7 +147,8 @@ using read_if = read<i32x4, f32x4>;
 using read_ii = read<i32x4, i32x4>;
 
 // Element k of a run samples origin + (start + k) * step. The output is 16-byte aligned, and is
-// written in whole groups of four elements. Returns 0.
+// written in whole groups of four elements. Returns 0. Unnormalized linear clamp_edge runs take an
+// origin above 2^30, or NaN, as 2^30.
 using read_array = int ZARNET_CALL(const image_descriptor*, std::int32_t start, std::size_t count,
                                    f32x4* output, f32x4 origin, f32x4 step);
 using read_array_transposed = int ZARNET_CALL(const image_descriptor*, std::int32_t start,

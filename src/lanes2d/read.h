@@ -16,8 +16,9 @@ ZARNET_INLINE i32x4 nearest_bytes(const lane_image& image, f32x4 x, f32x4 y) {
   const i32x4 i = nearest_index<Sampler>(x, image.columns());
   const i32x4 j = nearest_index<Sampler>(y, image.rows());
   if (has_border(Sampler) && any(i | j)) return masked_gather(image, i, j);
-  if (all(advances_by<0>(j) & advances_by<1>(i)))
+  if (all(advances_by<0>(j) & advances_by<1>(i))) {
     return load_four_bytes(image.texel_address(i[0], j[0]));
+  }
   return gather_bytes(image.addresses(i, j));
 }
 

@@ -8,16 +8,21 @@ namespace zarnet::ZARNET_BUILD {
 template <sampler_mode Sampler>
 ZARNET_INLINE run_plan plan_diagonal(const axis_walk& x, const axis_walk& y, size_t group_count) {
   const axis_counts columns = count_groups(x, group_count), rows = count_groups(y, group_count);
-  // Beyond an edge, a clamped diagonal still moves along that edge: no group repeats another.
-  run_plan plan = plan_from({
-      .wholly_before =
-          has_border(Sampler) ? std::max(columns.wholly_before, rows.wholly_before) : 0,
+  axis_counts both = {
+      .wholly_before = 0,
       .still_entering = std::max(columns.still_entering, rows.still_entering),
       .not_yet_leaving = std::min(columns.not_yet_leaving, rows.not_yet_leaving),
-      .not_yet_past =
-          has_border(Sampler) ? std::max(columns.not_yet_past, rows.not_yet_past) : group_count,
-  });
-  if (has_border(Sampler) && x.step < 0) plan.allow_one_leaving_group();
+      .not_yet_past = group_count,
+  };
+  // Beyond an edge, a clamped diagonal still moves along that edge: no group repeats another.
+  if (!has_border(Sampler)) return plan_from(both);
+
+  // Leaving groups stay with the four-lane read until they are past on both axes; going left, only
+  // the first does. Zeros would differ from that read where a huge coordinate rounds back inside.
+  both.wholly_before = std::max(columns.wholly_before, rows.wholly_before);
+  both.not_yet_past = std::max(columns.not_yet_past, rows.not_yet_past);
+  run_plan plan = plan_from(both);
+  if (x.step < 0) plan.allow_one_leaving_group();
   return plan;
 }
 

@@ -21,7 +21,7 @@ struct any_direction {
     return all(well_inside(x, image.columns()) & well_inside(y, image.rows()));
   }
 
-  ZARNET_INLINE auto interior_alphas(auto x, auto y) const {
+  ZARNET_INLINE auto interior_group(auto x, auto y) const {
     const inner_point columns(x), rows(y);
     const auto top = blend_neighbours(image, 0, columns, rows.first);
     const auto bottom = blend_neighbours(image, 1, columns, rows.first);

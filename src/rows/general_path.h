@@ -9,8 +9,9 @@ namespace zarnet::ZARNET_BUILD {
 template <sampler_mode Sampler, class Output>
 ZARNET_INLINE void general_path(const run& points, Output out) {
   const lane_image image(points.image, Output::layout);
-  for (group_cursor at(points); at; ++at)
+  for (group_cursor at(points); at; ++at) {
     out.put(at.group(), sample_2d<Sampler>(image, at.x(), at.y()));
+  }
 }
 
 // Out of line, so that the loops around it keep their registers.

@@ -12,12 +12,17 @@ struct interior_row {
   f32x4 scale;                 // 0 turns a row of the image into a row of border.
 };
 
+// The origin's, in every lane.
+struct run_weights {
+  f32x4 x, y;
+};
+
 struct interior {
   group_range groups;
   interior_row top, bottom;
   ptrdiff_t stride;  // In bytes, from one element to the next.
   bool two_columns, two_rows;
-  f32x4 x_weight, y_weight;
+  run_weights weights;
 };
 
 // Steps of 1 and 2 either way fetch a group with wide loads. This one stands for all the others.
@@ -31,7 +36,7 @@ ZARNET_INLINE i32x4 in_lane_order(i32x4 bytes) {
 
 template <int Step>
 ZARNET_INLINE const uint8_t* leftmost(const uint8_t* lane_0) {
-  return Step < 0 ? lane_0 + 3 * Step : lane_0;
+  return Step < 0 ? lane_0 + 3 * ptrdiff_t{Step} : lane_0;
 }
 
 ZARNET_INLINE lane_addresses strided(const uint8_t* lane_0, ptrdiff_t stride) {
@@ -47,8 +52,9 @@ ZARNET_INLINE i32x4 load_texels(const uint8_t* lane_0, ptrdiff_t stride) {
 template <int Step>
 ZARNET_INLINE texel_pairs load_pairs(const uint8_t* lane_0, ptrdiff_t stride) {
   if (Step == any_step) return gather_pairs(strided(lane_0, stride));
-  if (Step == 1 || Step == -1)
+  if (Step == 1 || Step == -1) {
     return {load_texels<Step>(lane_0, Step), load_texels<Step>(lane_0 + 1, Step)};
+  }
   const texel_pairs pairs = load_four_pairs(leftmost<Step>(lane_0));
   return {in_lane_order<Step>(pairs.left), in_lane_order<Step>(pairs.right)};
 }
@@ -62,18 +68,19 @@ ZARNET_INLINE f32x4 row_values(const uint8_t* lane_0, ptrdiff_t stride, f32x4 we
                                  : raw_byte_lerp(bytes, weight, scale);
 }
 
-// The top pass and the y blend pass in one.
+// The top_pass and the y_blend_pass in one, so that each group is stored once.
 template <int Step, bool TwoColumns, bool TwoRows, class Output>
 ZARNET_INLINE void interior_loop(interior walk, Output out) {
   const ptrdiff_t stride = Step == any_step ? walk.stride : Step;
   ptrdiff_t offset = 0;
   const auto values_in = [&](interior_row row) {
-    return row_values<Step, TwoColumns>(row.first_texel + offset, stride, walk.x_weight, row.scale);
+    return row_values<Step, TwoColumns>(row.first_texel + offset, stride, walk.weights.x,
+                                        row.scale);
   };
   for (size_t group = walk.groups.begin; group < walk.groups.end; ++group) {
     offset = ptrdiff_t(group - walk.groups.begin) * 4 * stride;
     const f32x4 top = values_in(walk.top);
-    out.put(group, alpha_only(TwoRows ? lerp(top, values_in(walk.bottom), walk.y_weight) : top));
+    out.put(group, alpha_only(TwoRows ? lerp(top, values_in(walk.bottom), walk.weights.y) : top));
   }
 }
 

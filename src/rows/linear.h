@@ -13,10 +13,11 @@ ZARNET_INLINE bool rows_are_inside(const axis_walk& y) {
   return y.first >= 0 && y.first + y.second < y.extent;
 }
 
-// From the first element to the end of a group beyond the last.
+// From the first element up to the group after the last.
 ZARNET_INLINE bool stays_within_int32(const axis_walk& walk, size_t group_count) {
   const auto fits = [](int64_t index) { return index == int32_t(index); };
-  return fits(walk.first) && fits(walk.reach_of(group_count));
+  return fits(walk.first) &&
+         fits(walk.step < 0 ? walk.first_of(group_count) : walk.reach_of(group_count));
 }
 
 // The border paths count texels exactly however far the run goes. The edge paths leave a run whose
@@ -56,19 +57,27 @@ ZARNET_INLINE bool whole_run_test(const run& points) {
   return on_any_axis<kind_2d>(misses);
 }
 
-// A NaN is capped too, and so samples the far edge as it would anywhere else.
+// Brings a huge or NaN origin to where it has an integer texel index and still lies beyond the far
+// edge. Every path then counts its steps from the capped origin.
+inline constexpr float origin_cap = 0x1p30f;
+
 ZARNET_INLINE run with_origin_cap(run points) {
-  points.origin = min(points.origin, splat(0x1p30f));
+  points.origin = min(points.origin, splat(origin_cap));
   return points;
 }
 
 template <sampler_mode Sampler, class Output>
 ZARNET_INLINE void read_linear_run(const run& points, Output out) {
-  const bool has_no_texels = on_any_axis<kind_2d>(points.image->max_index);
-  if (has_border(Sampler) ? whole_run_test(points) : has_no_texels) {
-    return fill(out, points.groups(), border_colour);
+  if constexpr (has_border(Sampler)) {
+    if (whole_run_test(points)) return fill(out, points.groups(), border_colour);
+    choose_linear_path<Sampler>(points, out);
+  } else {
+    // An image without texels has no edge to clamp to.
+    if (on_any_axis<kind_2d>(points.image->max_index < 0)) {
+      return fill(out, points.groups(), border_colour);
+    }
+    choose_linear_path<Sampler>(with_origin_cap(points), out);
   }
-  choose_linear_path<Sampler>(has_border(Sampler) ? points : with_origin_cap(points), out);
 }
 
 }  // namespace zarnet::ZARNET_BUILD

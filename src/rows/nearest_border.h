@@ -10,7 +10,7 @@
 namespace zarnet::ZARNET_BUILD {
 
 // The plain reads form each group's x from its indices. The unnormalized transposed ones carry x
-// along instead, so it is rounded anew with each step.
+// along instead, and so can round it to another column once it has passed a power of two.
 template <bool CarriesX>
 struct unit_step_cursor {
   run points;
@@ -51,8 +51,9 @@ ZARNET_INLINE void nearest_border_row_path(const run& points, Output out) {
   const i32x4 row = outside_mask(y, image.rows());
   if (any(row)) return fill(out, points.groups(), border_colour);
 
-  unit_step_cursor<Output::layout == colour_layout::transposed && !Sampler.normalized_coords> at{
-      points};
+  constexpr bool carries_x =
+      Output::layout == colour_layout::transposed && !Sampler.normalized_coords;
+  unit_step_cursor<carries_x> at{points};
   const auto put_next = [&](colours lanes) {
     out.put(at.group, lanes);
     at.skip(1);

@@ -57,7 +57,7 @@ ZARNET_INLINE void put_alphas(auto out, group_cursor& at, f32x8 alphas) {
 template <int Groups = groups_per_register>
 ZARNET_INLINE void walk_interior(group_cursor& at, const auto& path, auto out) {
   while (at.groups_left() >= Groups && path.is_interior(at.x<Groups>(), at.y<Groups>())) {
-    put_alphas(out, at, path.interior_alphas(at.x<Groups>(), at.y<Groups>()));
+    put_alphas(out, at, path.interior_group(at.x<Groups>(), at.y<Groups>()));
   }
   if constexpr (Groups > 1) walk_interior<1>(at, path, out);
 }

@@ -57,8 +57,7 @@ ZARNET_INLINE interior interior_of(const lane_image& image, const axis_walk& x, 
           .stride = ptrdiff_t(size_t(x.step) + size_t(y.step) * image.row_pitch),
           .two_columns = x.second != 0,
           .two_rows = y.second != 0,
-          .x_weight = splat(x.weight),
-          .y_weight = splat(y.weight)};
+          .weights = {splat(x.weight), splat(y.weight)}};
 }
 
 }  // namespace zarnet::ZARNET_BUILD

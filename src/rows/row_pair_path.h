@@ -28,12 +28,13 @@ struct between_two_rows {
     return all(well_inside(x, image.columns()));
   }
 
-  ZARNET_INLINE auto interior_alphas(auto x, auto /*y*/) const {
+  ZARNET_INLINE auto interior_group(auto x, auto /*y*/) const {
     const inner_point columns(x);
     return blend_shared_rows(rows,
                              [&](int32_t row) { return blend_neighbours(image, row, columns); });
   }
 
+  // Some lane is collapsed or outside, so the four-lane read scales first too.
   ZARNET_INLINE colours edge_group(f32x4 x, f32x4 y) const {
     return straddle_group<Sampler, Layout>(descriptor, x, y);
   }

@@ -5,17 +5,22 @@
 
 namespace zarnet::ZARNET_BUILD {
 
-// A blended step of one texel ends its interior in a way of its own for each layout. Going
-// backward, the groups count in pairs.
+// A blended step of one texel ends its interior in a way of its own for each layout:
+// - transposed takes one more group if that overhangs the image by a single texel, unless the last
+//   row read is border;
+// - going backward, groups count in pairs. After an unpaired group no overhang is taken, and plain
+//   clamp_edge gives up an unpaired group that ends right on column 0.
 template <sampler_mode Sampler, colour_layout Layout>
 ZARNET_INLINE void adjust_unit_step(run_plan& plan, const axis_walk& x, bool last_row_inside,
                                     size_t group_count) {
   const bool unpaired = x.step < 0 && plan.interior_size() % 2 == 1;
-  const int64_t spare_texels = x.extent - 1 - x.forward().reach_of(plan.interior_end - 1);
+  const axis_walk walk = x.forward();
   if (Layout == colour_layout::transposed) {
-    plan.overhang =
-        spare_texels == 3 && !unpaired && last_row_inside && plan.interior_end < group_count;
-  } else if (!has_border(Sampler) && unpaired && spare_texels == 0) {
+    const bool next_overhangs =
+        plan.interior_end < group_count && walk.reach_of(plan.interior_end) == walk.extent;
+    plan.overhang = next_overhangs && last_row_inside && !unpaired;
+  } else if (!has_border(Sampler) && unpaired &&
+             walk.reach_of(plan.interior_end - 1) == walk.extent - 1) {
     --plan.interior_end;
   }
 }
@@ -71,8 +76,9 @@ ZARNET_INLINE void row_path(const run& points, const axis_walk& x, const axis_wa
   fill_ends<Sampler>(points, plan, out);
   if (plan.interior_size() == 0) return;
   fill_row_interior(row_interior_of(image, x, y, rows, plan.interior()), out);
-  if (plan.overhang)
+  if (plan.overhang) {
     out.put(plan.interior_end, overhanging_group<Sampler>(image, x, rows, plan.interior_end));
+  }
 }
 
 }  // namespace zarnet::ZARNET_BUILD

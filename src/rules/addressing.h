@@ -118,8 +118,9 @@ template <sampler_mode Sampler>
 ZARNET_INLINE sample_point linear_sample_point(f32x4 coordinate, extent axis) {
   const f32x4 position = in_texels<Sampler>(coordinate, axis) - half_texel;
   if (has_border(Sampler)) return marked_outside(point_above(floor(position), position), axis);
-  if (repeats(Sampler))
+  if (repeats(Sampler)) {
     return wrapped_around(point_above(floor_within_int32(position), position), axis);
+  }
   return point_inside(clamp_to_edge(position, axis));
 }
 

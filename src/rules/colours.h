@@ -35,8 +35,9 @@ template <colour_layout Layout>
 ZARNET_INLINE shape::result_area laid_out(colours low, colours high) {
   shape::result_area area;
   if (Layout == colour_layout::transposed) {
-    for (int channel = 0; channel < 3; ++channel)
+    for (size_t channel = 0; channel < 3; ++channel) {
       store(area.values + 8 * channel, joined(low.rgb, high.rgb));
+    }
     store(area.values + 24, joined(low.alpha, high.alpha));
   } else {
     store(area.values, laid_out<Layout>(low));

@@ -104,11 +104,13 @@ inline testing::AssertionResult same_bits(f32x4 actual, f32x4 expected) {
 
 inline testing::AssertionResult have_alphas(const std::vector<f32x4>& pixels,
                                             const std::vector<float>& alphas) {
-  if (pixels.size() != alphas.size())
+  if (pixels.size() != alphas.size()) {
     return testing::AssertionFailure() << pixels.size() << " pixels";
+  }
   for (size_t k = 0; k < pixels.size(); ++k) {
-    if (auto result = same_bits(pixels[k], pixel(alphas[k])); !result)
+    if (auto result = same_bits(pixels[k], pixel(alphas[k])); !result) {
       return result << " in element " << k;
+    }
   }
   return testing::AssertionSuccess();
 }
