@@ -258,11 +258,14 @@ TEST_P(row_reads, the_allowance_decides_whether_a_fraction_near_one_is_stable) {
   }
 }
 
-TEST_P(row_reads, of_the_runs_without_whole_steps_only_the_general_path_can_blend_raw_bytes) {
+TEST_P(row_reads, the_four_lane_and_single_pixel_reads_bring_their_own_blend_order) {
   const fenced_image image({16, 2}, {0, 255});
   const std::vector raw(4, raw_first(0, 255, 0.75f)), scaled(4, 0.75f);
   const run pairs = {{1.25f, 0.75f}, {2, 0x1p-10f}, 4};
   expect_alphas(linear + none, image, pairs, raw);
+  // A diagonal below the image straddles, unless it leaves int32 and so takes the general loop.
+  expect_alphas(linear_edge, image, {{-0.75f, 0.5f}, {2, 1e3f}, 4, 1}, raw);
+  expect_alphas(linear_edge, image, {{-0.75f, 0.5f}, {2, 1e9f}, 4, 1}, scaled);
   for (const unsigned bits : {linear_edge, linear_border}) {
     expect_alphas(bits, image, pairs, scaled);
     expect_alphas(bits, image, {{1.25f, 0.75f}, {0, 0}, 4}, raw);  // One pixel, repeated.
@@ -329,6 +332,13 @@ TEST_P(row_reads, a_run_that_misses_the_image_is_border_to_the_end_of_its_last_g
   expect_alphas(linear_border, image, {{-0.25f, 1.5f}, {1}, 1}, {0.25f, 1, 1, 1});
   expect_alphas(linear_border, image, {{1.5f, 5.5f}, {0, -1}, 2}, {0, 0, 0, 0});
   expect_alphas(linear_border, image, {{1.5f, 5.5f}, {0, -1}, 3}, {0, 0, 1, 1});
+}
+
+TEST_P(row_reads, a_diagonal_that_is_past_on_one_axis_only_is_still_sampled) {
+  // The origin's half texel is lost, so the walk puts x = 16 in column 16, beyond the image.
+  const fenced_image image({16, 8}, {255});
+  expect_alphas(linear_border, image, {{-0x1p24f, 0.5f - 0x1p22f}, {4, 1}, 8, 1 << 22},
+                {1, 1, 1, 1, 0.5f, 0, 0, 0});
 }
 
 TEST_P(row_reads, runs_that_leave_int32_still_get_their_samples) {

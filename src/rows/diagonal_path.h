@@ -22,7 +22,7 @@ ZARNET_INLINE run_plan plan_diagonal(const axis_walk& x, const axis_walk& y, siz
   both.wholly_before = std::max(columns.wholly_before, rows.wholly_before);
   both.not_yet_past = std::max(columns.not_yet_past, rows.not_yet_past);
   run_plan plan = plan_from(both);
-  if (x.step < 0) plan.allow_one_leaving_group();
+  if (x.step < 0) plan.leaving_end = std::min(plan.leaving_end, plan.interior_end + 1);
   return plan;
 }
 

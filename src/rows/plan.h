@@ -68,10 +68,6 @@ struct run_plan {
 
   ZARNET_INLINE group_range interior() const { return {entering_end, interior_end}; }
   ZARNET_INLINE size_t interior_size() const { return interior_end - entering_end; }
-
-  ZARNET_INLINE void allow_one_leaving_group() {
-    leaving_end = std::min(leaving_end, interior_end + 1);
-  }
 };
 
 ZARNET_INLINE run_plan plan_from(axis_counts groups) {

@@ -31,7 +31,6 @@ ZARNET_INLINE run_plan plan_row(const axis_walk& x, bool last_row_inside, size_t
   if (x.forward().step == 1 && x.second && plan.interior_size() > 0) {
     adjust_unit_step<Sampler, Layout>(plan, x, last_row_inside, group_count);
   }
-  plan.allow_one_leaving_group();
   return plan;
 }
 
