@@ -72,13 +72,12 @@ ZARNET_INLINE f32x4 row_values(const uint8_t* lane_0, ptrdiff_t stride, f32x4 we
 template <int Step, bool TwoColumns, bool TwoRows, class Output>
 ZARNET_INLINE void interior_loop(interior walk, Output out) {
   const ptrdiff_t stride = Step == any_step ? walk.stride : Step;
-  ptrdiff_t offset = 0;
-  const auto values_in = [&](interior_row row) {
-    return row_values<Step, TwoColumns>(row.first_texel + offset, stride, walk.weights.x,
-                                        row.scale);
-  };
   for (size_t group = walk.groups.begin; group < walk.groups.end; ++group) {
-    offset = ptrdiff_t(group - walk.groups.begin) * 4 * stride;
+    const ptrdiff_t offset = ptrdiff_t(group - walk.groups.begin) * 4 * stride;
+    const auto values_in = [&](interior_row row) {
+      return row_values<Step, TwoColumns>(row.first_texel + offset, stride, walk.weights.x,
+                                          row.scale);
+    };
     const f32x4 top = values_in(walk.top);
     out.put(group, alpha_only(TwoRows ? lerp(top, values_in(walk.bottom), walk.weights.y) : top));
   }

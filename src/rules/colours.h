@@ -18,9 +18,8 @@ ZARNET_INLINE colours alpha_only(f32x4 alpha) { return {f32x4{}, alpha}; }
 // ever meets border texels, turns all four channels into NaN; any other leaves the zeros +0.
 ZARNET_INLINE colours blended_with_border(f32x4 alpha) { return {alpha * 0.f, alpha}; }
 
-template <int Lane>
-ZARNET_INLINE f32x4 pixel_of(colours lanes) {
-  return shuffle<Lane, Lane, Lane, 4 + Lane>(lanes.rgb, lanes.alpha);
+ZARNET_INLINE f32x4 first_pixel(colours lanes) {
+  return shuffle<0, 0, 0, 4>(lanes.rgb, lanes.alpha);
 }
 
 template <colour_layout Layout>

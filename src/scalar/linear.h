@@ -21,7 +21,7 @@ ZARNET_INLINE f32x4 inside_path(const image_view& image, sample_point point, flo
   f32x4 values = raw_byte_lerp(rows, splat(point.weight[0]), splat(scale));
   if (Axes > 1) values = lerp(values, shuffle<1, 1, 3, 3>(values), splat(point.weight[1]));
   if (Axes > 2) values = lerp(values, splat(values[2]), splat(point.weight[2]));
-  return pixel_of<0>(alpha_only(values));
+  return first_pixel(alpha_only(values));
 }
 
 // Blends the first `Axes` axes of the footprint, the others being fixed at `texel`. A slice, row or
@@ -46,16 +46,16 @@ ZARNET_INLINE float scale_first_blend(const image_view& image, const sample_poin
 
 template <image_kind Kind>
 ZARNET_INLINE f32x4 wrap_path(const image_view& image, sample_point point, float scale) {
-  return pixel_of<0>(alpha_only(splat(scale_first_blend<Kind.axes>(image, point, scale))));
+  return first_pixel(alpha_only(splat(scale_first_blend<Kind.axes>(image, point, scale))));
 }
 
 template <image_kind Kind>
 ZARNET_INLINE f32x4 border_path(const image_view& image, sample_point point, float scale) {
   // The 1D reads do not blend two border texels, so they never give NaN.
   if (Kind.axes == 1 && on_any_axis<Kind>(point.wholly_outside())) {
-    return pixel_of<0>(border_colour);
+    return first_pixel(border_colour);
   }
-  return pixel_of<0>(blended_with_border(splat(scale_first_blend<Kind.axes>(image, point, scale))));
+  return first_pixel(blended_with_border(splat(scale_first_blend<Kind.axes>(image, point, scale))));
 }
 
 template <image_kind Kind, sampler_mode Sampler>
