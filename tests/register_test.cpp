@@ -12,8 +12,6 @@ namespace {
 
 ZARNET_SUITE(registers);
 
-using bytes = std::vector<int>;
-
 machine_state run(raw_call& call, untyped_function function, std::uintptr_t popped = 0) {
   const machine_state state = call.run(function);
   EXPECT_EQ(state.popped, popped);
@@ -26,10 +24,6 @@ f32x4 colour_slot(int k) { return (f32x4{0, 1, 2, 3} + float(4 * k)) / 255; }
 
 const f32x4 second_row = std::bit_cast<f32x4>(i32x4{0, 1});
 
-bytes second_row_of(const fenced_image& image) {
-  return {&image.at(0, 1), &image.at(0, 1) + image.extent(0)};
-}
-
 TEST_P(registers, four_pixel_stores_take_four_vectors_in_registers) {
   const std::pair<slot<shape::write4>, bytes> cases[] = {
       {plain::write4_2d_fi, {3, 7, 11, 15}}, {transposed::write4_2d_fi, {12, 13, 14, 15}}};
@@ -40,7 +34,7 @@ TEST_P(registers, four_pixel_stores_take_four_vectors_in_registers) {
     for (int k = 0; k < 4; ++k) call.in_xmm(colour_slot(k));
     is_32_bit ? call.on_stack(second_row) : call.in_xmm(second_row);
     run(call, device.untyped(store));
-    EXPECT_EQ(second_row_of(image), expected);
+    EXPECT_EQ(image.row(1), expected);
   }
 }
 
@@ -62,7 +56,7 @@ TEST_P(registers, eight_pixel_stores) {
     call.integer(&image.descriptor);
     is_32_bit ? call.on_stack(second_row) : call.in_xmm(second_row);
     run(call, device.untyped(store));
-    EXPECT_EQ(second_row_of(image), expected);
+    EXPECT_EQ(image.row(1), expected);
   }
 }
 

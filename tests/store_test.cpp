@@ -10,12 +10,7 @@ namespace {
 
 ZARNET_SUITE(stores);
 
-using bytes = std::vector<int>;
 constexpr int untouched = 77;
-
-bytes row_of(const fenced_image& image, int j, int k = 0) {
-  return {&image.at(0, j, k), &image.at(0, j, k) + image.extent(0)};
-}
 
 // r, g and b must not matter.
 f32x4 colour_of(float alpha) { return f32x4{nan, 0.3f, 1, alpha}; }
@@ -44,8 +39,8 @@ TEST_P(stores, every_float_store_converts_alike) {
 
     bytes expected(11, byte);
     expected.resize(21, untouched);
-    EXPECT_EQ(row_of(image, 0), expected);
-    EXPECT_EQ(row_of(image, 1), bytes(21, byte));
+    EXPECT_EQ(image.row(0), expected);
+    EXPECT_EQ(image.row(1), bytes(21, byte));
   }
 }
 
@@ -59,8 +54,8 @@ TEST_P(stores, single_pixels_land_at_their_coordinates_and_integers_keep_their_l
   device[write_2d_ui](&image.descriptor, i32x4{1, 2, 3, 256}, i32x4{2, 1, 2});
   device[write_3d_ii](&image.descriptor, i32x4{1, 2, 3, -1}, i32x4{1, 1, 2});
   device[write_3d_ui](&image.descriptor, i32x4{1, 2, 3, 513}, i32x4{2, 1, 2});
-  EXPECT_EQ(row_of(image, 1, 0), (bytes{44, untouched, 0, 255, untouched}));
-  EXPECT_EQ(row_of(image, 1, 2), (bytes{untouched, 255, 1, untouched, 51}));
+  EXPECT_EQ(image.row(1, 0), (bytes{44, untouched, 0, 255, untouched}));
+  EXPECT_EQ(image.row(1, 2), (bytes{untouched, 255, 1, untouched, 51}));
 }
 
 TEST_P(stores, a_row_store_writes_exactly_its_run_at_any_alignment) {
@@ -78,8 +73,8 @@ TEST_P(stores, a_row_store_writes_exactly_its_run_at_any_alignment) {
                 1);
       bytes expected(56, untouched);
       for (int k = 0; k < count; ++k) expected[x + k] = k + 1;
-      ASSERT_EQ(row_of(image, 0), expected) << count << " from " << x;
-      ASSERT_EQ(row_of(image, 1), expected) << count << " from " << x;
+      ASSERT_EQ(image.row(0), expected) << count << " from " << x;
+      ASSERT_EQ(image.row(1), expected) << count << " from " << x;
     }
   }
 }
@@ -92,8 +87,8 @@ TEST_P(stores, eight_plain_pixels_land_even_before_odd) {
                           i32x4{1, 0});
   device.kernels().write8(device.untyped(transposed::write8_2d_fi), image.descriptor, colours,
                           i32x4{0, 1});
-  EXPECT_EQ(row_of(image, 0), (bytes{untouched, 3, 11, 19, 27, 7, 15, 23, 31}));
-  EXPECT_EQ(row_of(image, 1), (bytes{24, 25, 26, 27, 28, 29, 30, 31, untouched}));
+  EXPECT_EQ(image.row(0), (bytes{untouched, 3, 11, 19, 27, 7, 15, 23, 31}));
+  EXPECT_EQ(image.row(1), (bytes{24, 25, 26, 27, 28, 29, 30, 31, untouched}));
 }
 
 TEST_P(stores, write8_array_needs_no_argument_and_returns_one) {

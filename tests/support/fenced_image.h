@@ -3,10 +3,14 @@
 
 #include <initializer_list>
 #include <list>
+#include <vector>
 
 #include "host/host.h"
 
 namespace zarnet::test {
+
+// As ints, so that a failure prints numbers.
+using bytes = std::vector<int>;
 
 enum class fence { left, right };
 
@@ -23,6 +27,7 @@ class fenced_image {
   ~fenced_image();
 
   std::uint8_t& at(int i, int j = 0, int k = 0) const;
+  bytes row(int j, int k = 0) const { return {&at(0, j, k), &at(0, j, k) + extent(0)}; }
   int extent(int axis) const { return descriptor.max_index[axis] + 1; }
 
   host::conversion_blocks blocks;
