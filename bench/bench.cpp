@@ -28,6 +28,7 @@ struct warp {
   f32x4 origin, step, down;
 };
 
+constexpr warp centres = {{0.5f, 0.5f}, {1, 0}, {0, 1}};
 constexpr warp shift = {{-2.25f, 3.75f}, {1, 0}, {0, 1}};
 constexpr warp flip = {{476.25f, 3.75f}, {-1, 0}, {0, 1}};
 constexpr warp halve = {{1, 1}, {2, 0}, {0, 2}};
@@ -117,6 +118,7 @@ struct suite {
   void add_pixel_families() const {
     add_pixels("nearest", transposed::read_2d_ff_block[nearest_border], &world.flat, turn);
     add_pixels("bilinear", transposed::read_2d_ff_block[linear_edge], &world.flat, turn);
+    add_pixels("centres", transposed::read_2d_ff_block[linear_edge], &world.flat, centres);
     add_pixels("trilinear", transposed::read_3d_ff_block[linear_edge], &world.deep, through);
     add("store/pixel", [write = device[transposed::write_2d_fi]](int row) {
       for (int x = 0; x < run_length; ++x) write(&world.flat, world.pixels[x], i32x4{x, row});
@@ -127,6 +129,8 @@ struct suite {
     const host::kernels& loops = device.kernels();
     add_lanes("four_along_a_row", loops.read4_2d, plain::read4_2d_ff_block,
               transposed::read4_2d_ff_block, &world.flat, shift);
+    add_lanes("four_on_centres", loops.read4_2d, plain::read4_2d_ff_block,
+              transposed::read4_2d_ff_block, &world.flat, centres);
     add_lanes("four_across_rows", loops.read4_2d, plain::read4_2d_ff_block,
               transposed::read4_2d_ff_block, &world.flat, turn);
     add_lanes("eight_across_rows", loops.read8_2d, plain::read8_2d_ff_block,

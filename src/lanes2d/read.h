@@ -57,11 +57,7 @@ ZARNET_INLINE auto blend_shared_rows(sample_point y, RowValues values_in_row) {
 }
 
 ZARNET_INLINE f32x4 unit_stride_path(const lane_image& image, const footprint& texels) {
-  return blend_shared_rows(texels.y, [&](int32_t row) {
-    const texel_pairs bytes = {load_four_bytes(image.texel_address(texels.x.first[0], row)),
-                               load_four_bytes(image.texel_address(texels.x.second[0], row))};
-    return scale_first_lerp(bytes, texels.x.weight, image.scale);
-  });
+  return bilinear<fetch::unit_stride, skip::collapsed_axes>(image, texels.x, texels.y);
 }
 
 // Unlike the other paths, this one scales lane k by element k in every build.
@@ -74,19 +70,14 @@ ZARNET_INLINE f32x4 pair_stride_path(const lane_image& image, const footprint& t
 
 ZARNET_INLINE f32x4 lane_gather_path(const lane_image& image, const footprint& texels) {
   if (has_right_neighbours(image, texels.x)) [[likely]] {
-    return bilinear<fetch::neighbours>(image, texels.x, texels.y);
+    return bilinear<fetch::neighbours, skip::collapsed_axes>(image, texels.x, texels.y);
   }
-  return bilinear<fetch::each_texel>(image, texels.x, texels.y);
-}
-
-// A blend that no lane needs is left out, and with it the NaN weight of an infinite coordinate.
-ZARNET_INLINE sample_point without_needless_blend(sample_point point) {
-  return {point.first, point.second, all(point.collapsed()) ? f32x4{} : point.weight};
+  return bilinear<fetch::each_texel, skip::collapsed_axes>(image, texels.x, texels.y);
 }
 
 ZARNET_INLINE colours masked_gather_path(const lane_image& image, const footprint& texels) {
-  return blended_with_border(bilinear<fetch::masked>(image, without_needless_blend(texels.x),
-                                                     without_needless_blend(texels.y)));
+  return blended_with_border(
+      bilinear<fetch::masked, skip::collapsed_axes>(image, texels.x, texels.y));
 }
 
 template <sampler_mode Sampler>

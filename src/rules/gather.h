@@ -50,8 +50,9 @@ ZARNET_INLINE i32x4 masked_gather(const lane_image& image, i32x4 i, i32x4 j, i32
 
 // The ways to fetch both columns of a row, from the most demanding to the least.
 enum class fetch {
-  neighbours,  // One load for the first column and the next. Needs has_right_neighbours.
-  each_texel,  // Needs every index inside.
+  unit_stride,  // One load for all four lanes. Needs them side by side in one row.
+  neighbours,   // One load for the first column and the next. Needs has_right_neighbours.
+  each_texel,   // Needs every index inside.
   masked,
 };
 
@@ -61,24 +62,39 @@ ZARNET_INLINE bool has_right_neighbours(const lane_image& image, sample_point x)
 }
 
 template <fetch How>
-ZARNET_INLINE texel_pairs gather_row(const lane_image& image, sample_point x, i32x4 j, i32x4 k) {
-  if (How == fetch::neighbours) return gather_pairs(image.addresses(x.first, j, k));
-  if (How == fetch::each_texel) {
-    return {gather_bytes(image.addresses(x.first, j, k)),
-            gather_bytes(image.addresses(x.second, j, k))};
-  }
-  return {masked_gather(image, x.first, j, k), masked_gather(image, x.second, j, k)};
+ZARNET_INLINE i32x4 gather_column(const lane_image& image, i32x4 i, i32x4 j, i32x4 k) {
+  if (How == fetch::unit_stride) return load_four_bytes(image.texel_address(i[0], j[0], k[0]));
+  if (How == fetch::masked) return masked_gather(image, i, j, k);
+  return gather_bytes(image.addresses(i, j, k));
 }
 
-// Scales first and skips no blend.
 template <fetch How>
+ZARNET_INLINE texel_pairs gather_row(const lane_image& image, sample_point x, i32x4 j, i32x4 k) {
+  if (How == fetch::neighbours) return gather_pairs(image.addresses(x.first, j, k));
+  return {gather_column<How>(image, x.first, j, k), gather_column<How>(image, x.second, j, k)};
+}
+
+// An axis that is collapsed in every lane needs no second load and no blend. Callers can see
+// whether it is skipped: its weight is NaN where the coordinate is infinite.
+enum class skip { nothing, collapsed_axes };
+
+template <skip Skip>
+ZARNET_INLINE bool skips(sample_point axis) {
+  return Skip == skip::collapsed_axes && all(axis.collapsed());
+}
+
+template <fetch How, skip Skip>
+ZARNET_INLINE f32x4 blend_row(const lane_image& image, sample_point x, i32x4 j, i32x4 k) {
+  if (skips<Skip>(x)) return texel_value(gather_column<How>(image, x.first, j, k), image.scale);
+  return scale_first_lerp(gather_row<How>(image, x, j, k), x.weight, image.scale);
+}
+
+template <fetch How, skip Skip = skip::nothing>
 ZARNET_INLINE f32x4 bilinear(const lane_image& image, sample_point x, sample_point y,
                              i32x4 slice = {}) {
-  const f32x4 top =
-      scale_first_lerp(gather_row<How>(image, x, y.first, slice), x.weight, image.scale);
-  const f32x4 bottom =
-      scale_first_lerp(gather_row<How>(image, x, y.second, slice), x.weight, image.scale);
-  return lerp(top, bottom, y.weight);
+  const f32x4 top = blend_row<How, Skip>(image, x, y.first, slice);
+  if (skips<Skip>(y)) return top;
+  return lerp(top, blend_row<How, Skip>(image, x, y.second, slice), y.weight);
 }
 
 }  // namespace zarnet::ZARNET_BUILD

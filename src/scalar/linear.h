@@ -7,9 +7,33 @@
 
 namespace zarnet::ZARNET_BUILD {
 
+enum blend_order { raw_bytes_first, scale_first };
+
+// Blends the first `Axes` axes of the footprint, the others being fixed at `texel`, and skips those
+// that are collapsed. A slice, row or texel of border is 0 without any blend inside it, which
+// decides how far a NaN weight gets. Only the scale-first order ever meets the border.
+template <int Axes, blend_order Order>
+ZARNET_INLINE float blend_by_axis(const image_view& image, const sample_point& point, float scale,
+                                  i32x4 texel = {}) {
+  if constexpr (Axes == 0) {
+    const float byte = *image.texel_address<3>(texel);
+    return Order == scale_first ? byte * scale : byte;
+  } else {
+    constexpr int axis = Axes - 1;
+    const auto side = [&](int32_t index) {
+      if (Order == scale_first && index < 0) return 0.f;
+      texel[axis] = index;
+      return blend_by_axis<axis, Order>(image, point, scale, texel);
+    };
+    float value = side(point.first[axis]);
+    if (!point.collapsed()[axis]) value = lerp(value, side(point.second[axis]), point.weight[axis]);
+    return Order == raw_bytes_first && axis == 0 ? value * scale : value;
+  }
+}
+
 // The footprint's rows, up to four, are blended side by side and then folded along y and z.
 template <int Axes>
-ZARNET_INLINE f32x4 inside_path(const image_view& image, sample_point point, float scale) {
+ZARNET_INLINE float blend_all_rows(const image_view& image, sample_point point, float scale) {
   texel_pairs rows = {};
 #pragma unroll
   for (int row = 0; row < 1 << (Axes - 1); ++row) {
@@ -21,32 +45,21 @@ ZARNET_INLINE f32x4 inside_path(const image_view& image, sample_point point, flo
   f32x4 values = raw_byte_lerp(rows, splat(point.weight[0]), splat(scale));
   if (Axes > 1) values = lerp(values, shuffle<1, 1, 3, 3>(values), splat(point.weight[1]));
   if (Axes > 2) values = lerp(values, splat(values[2]), splat(point.weight[2]));
-  return first_pixel(alpha_only(values));
+  return values[0];
 }
 
-// Blends the first `Axes` axes of the footprint, the others being fixed at `texel`. A slice, row or
-// texel that lies outside is 0 without any blend inside it, which decides how far a NaN weight
-// gets.
-template <int Axes>
-ZARNET_INLINE float scale_first_blend(const image_view& image, const sample_point& point,
-                                      float scale, i32x4 texel = {}) {
-  if constexpr (Axes == 0) {
-    return float(*image.texel_address<3>(texel)) * scale;
-  } else {
-    constexpr int axis = Axes - 1;
-    const auto side = [&](int32_t index) {
-      texel[axis] = index;
-      return index < 0 ? 0.f : scale_first_blend<axis>(image, point, scale, texel);
-    };
-    const float first = side(point.first[axis]);
-    if (point.collapsed()[axis]) return first;
-    return lerp(first, side(point.second[axis]), point.weight[axis]);
-  }
+// Both ways give the same bits. Vectors are faster where there is nothing to skip.
+template <image_kind Kind>
+ZARNET_INLINE f32x4 inside_path(const image_view& image, sample_point point, float scale) {
+  const float alpha = on_any_axis<Kind>(point.collapsed())
+                          ? blend_by_axis<Kind.axes, raw_bytes_first>(image, point, scale)
+                          : blend_all_rows<Kind.axes>(image, point, scale);
+  return f32x4{0, 0, 0, alpha};
 }
 
 template <image_kind Kind>
 ZARNET_INLINE f32x4 wrap_path(const image_view& image, sample_point point, float scale) {
-  return first_pixel(alpha_only(splat(scale_first_blend<Kind.axes>(image, point, scale))));
+  return f32x4{0, 0, 0, blend_by_axis<Kind.axes, scale_first>(image, point, scale)};
 }
 
 template <image_kind Kind>
@@ -55,7 +68,8 @@ ZARNET_INLINE f32x4 border_path(const image_view& image, sample_point point, flo
   if (Kind.axes == 1 && on_any_axis<Kind>(point.wholly_outside())) {
     return first_pixel(border_colour);
   }
-  return first_pixel(blended_with_border(splat(scale_first_blend<Kind.axes>(image, point, scale))));
+  const float alpha = blend_by_axis<Kind.axes, scale_first>(image, point, scale);
+  return first_pixel(blended_with_border(splat(alpha)));
 }
 
 template <image_kind Kind, sampler_mode Sampler>
@@ -71,7 +85,7 @@ ZARNET_INLINE f32x4 read_linear(const image_descriptor* descriptor, f32x4 at) {
   if (repeats(Sampler) && point.first[0] > point.second[0]) {
     return wrap_path<Kind>(image, point, scale);
   }
-  return inside_path<Kind.axes>(image, point, scale);
+  return inside_path<Kind>(image, point, scale);
 }
 
 }  // namespace zarnet::ZARNET_BUILD
