@@ -29,11 +29,11 @@ struct any_direction {
   }
 
   ZARNET_INLINE colours edge_group(f32x4 x, f32x4 y) const {
-    const auto [columns, rows] = footprint_of<Sampler>(image, x, y);
-    if (has_border(Sampler)) {
-      return blended_with_border(bilinear<fetch::masked>(image, columns, rows));
+    const footprint texels = footprint_of<Sampler>(image, x, y);
+    if (has_border(Sampler) && any_outside_test(texels)) {
+      return blended_with_border(bilinear<fetch::masked>(image, texels.x, texels.y));
     }
-    return alpha_only(bilinear<fetch::each_texel>(image, columns, rows));
+    return alpha_only(bilinear<fetch::each_texel>(image, texels.x, texels.y));
   }
 };
 
