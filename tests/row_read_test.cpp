@@ -205,8 +205,7 @@ TEST_P(row_reads, each_range_ends_where_its_layout_direction_and_address_mode_sa
     const char *edge_plain, *edge_transposed, *border_plain, *border_transposed;
   } cases[] = {
       // Forward. A last group that overhangs by one texel is walked in the transposed layout,
-      // unless
-      // it is the first to be walked or, under clamp, the last row read is border.
+      // unless it is the first to be walked or, under clamp, the last row read is border.
       {{{0.8f, 1.5f}, {1}, 36, -5}, "-SIIIII--", "-SIIIII--", "-SIIIIIS-", "-SIIIIIS-"},
       {{{0.8f, 1.5f}, {1}, 16, 12}, "IIS-", "III-", "IIS-", "III-"},
       {{{0.8f, 1.5f}, {1}, 8, 20}, "S-", "S-", "S-", "S-"},
@@ -308,13 +307,11 @@ TEST_P(row_reads, linear_border_gives_nan_or_zero_by_the_stage_that_a_group_fall
   const std::vector zeros(8, 0.f), nans(8, nan);
   const float skipped = is_sse3() ? nan : 0;
   const std::pair<run, std::vector<float>> cases[] = {
-      // The general loop stores leading groups with no texel inside as zeros, and blends all
-      // others.
+      // The general loop stores leading groups with no texel inside as zeros, and blends the rest.
       {{{nan, 1.5f}, {1, 0.25f}, 8}, zeros},
       {{{1.5f, 1.5f}, {1, nan}, 8}, zeros},
       {{{1.5f, 1.5f}, {3e38f, 0.25f}, 12, -5}, {0, 0, 0, 0, 0, 1, 0, nan, nan, nan, nan, nan}},
-      // The row-pair path does not count NaN as outside, and leaves infinities to the four-lane
-      // read.
+      // The row-pair path does not count NaN as outside. Infinities go to the four-lane read.
       {{{nan, 1.5f}, {1, 0}, 8}, nans},
       {{{1.5f, 1.5f}, {nan, 0}, 8}, nans},
       {{{1.5f, 1.5f}, {3e38f, 0}, 8, -5}, {0, 0, 0, 0, 0, 1, 0, skipped}},
@@ -334,11 +331,37 @@ TEST_P(row_reads, a_run_that_misses_the_image_is_border_to_the_end_of_its_last_g
   expect_alphas(linear_border, image, {{1.5f, 5.5f}, {0, -1}, 3}, {0, 0, 1, 1});
 }
 
-TEST_P(row_reads, a_diagonal_that_is_past_on_one_axis_only_is_still_sampled) {
+TEST_P(row_reads, a_diagonal_that_is_past_on_one_axis_only_is_still_sampled_unless_it_goes_left) {
   // The origin's half texel is lost, so the walk puts x = 16 in column 16, beyond the image.
   const fenced_image image({16, 8}, {255});
   expect_alphas(linear_border, image, {{-0x1p24f, 0.5f - 0x1p22f}, {4, 1}, 8, 1 << 22},
                 {1, 1, 1, 1, 0.5f, 0, 0, 0});
+  // The walk is below the image from element 1 on, but all these coordinates round to (64, 0).
+  const fenced_image wide({1024, 2}, {255});
+  expect_alphas(linear_border, wide, {{64 - 0x1p29f, 0x1p30f}, {-1, 2}, 11, -(1 << 29)},
+                {0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 0, 0, 0, 0, 0, 0});
+}
+
+TEST_P(row_reads, groups_beyond_an_edge_take_that_edge_wherever_their_coordinates_round_to) {
+  const fenced_image image({5, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const float left = scale_first(1, 6, 0.25f), right = scale_first(5, 10, 0.25f);
+  const struct {
+    run points;
+    float head, tail;
+  } cases[] = {
+      // The tail starts at x = 5, which rounds to 4.
+      {{{-0x1p24f, 0.75f}, {3}, 128, 5592399}, left, right},
+      // Floats are 64 apart here, and every x rounds to 0.
+      {{{0x1p29f, 0.75f}, {1}, 16, -(1 << 29) - 5}, left, right},
+      {{{-0x1p29f, 0.75f}, {-1}, 16, -(1 << 29) - 9}, right, left},
+  };
+  for (const auto& [points, head, tail] : cases) {
+    for (const colour_layout layout : both_layouts) {
+      const auto pixels = read_run(device, layout, linear_edge, image, points);
+      EXPECT_TRUE(same_bits(pixels.front(), pixel(head))) << points;
+      EXPECT_TRUE(same_bits(pixels.back(), pixel(tail))) << points;
+    }
+  }
 }
 
 TEST_P(row_reads, runs_that_leave_int32_still_get_their_samples) {
@@ -349,6 +372,8 @@ TEST_P(row_reads, runs_that_leave_int32_still_get_their_samples) {
   expect_alphas(linear_edge, image, {{2.5f, 0.5f}, {-0x1p31f, 1}, 4, -1}, of_columns({7, 2, 0, 0}));
   expect_alphas(linear_edge, image, {{-inf, 0.5f}, {1}, 4}, of_columns({0, 0, 0, 0}));
   expect_alphas(linear_edge, image, {{-0x1p32f, 0.5f}, {0x1p30f}, 4, 3}, of_columns({0, 0, 7, 7}));
+  expect_alphas(linear_border, image, {{2.5f, 0.5f}, {1e9f}, 8, -4},
+                of_columns({outside, outside, outside, outside, 2, outside, outside, outside}));
   expect_alphas(linear_border, image, {{2.5f, 0.5f}, {1431655808.f}, 4},
                 of_columns({2, outside, outside, outside}));
   expect_alphas(linear_border, image, {{2.5f, 0.5f}, {0, -1e9f}, 4, -1},

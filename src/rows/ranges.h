@@ -22,12 +22,15 @@ ZARNET_INLINE void constant_case(const run& points, Output out) {
   fill(out, points.groups(), replicated_group<Sampler>(points.image, points.origin));
 }
 
+// Only a run along one row has such groups under clamp_edge. Their edge lies infinitely far back or
+// ahead: their own coordinates, once rounded, can fall inside the image or on its other side.
 template <sampler_mode Sampler, class Output>
-ZARNET_INLINE void fill_outside(const run& points, group_range groups, Output out) {
+ZARNET_INLINE void fill_outside(const run& points, group_range groups, float far_index,
+                                Output out) {
   if (groups.begin == groups.end) return;
-  const f32x4 first_point = points.point_at(points.element_index(4 * groups.begin));
+  const f32x4 beyond = {points.x_at(far_index), points.origin[1]};
   fill(out, groups,
-       has_border(Sampler) ? border_colour : replicated_group<Sampler>(points.image, first_point));
+       has_border(Sampler) ? border_colour : replicated_group<Sampler>(points.image, beyond));
 }
 
 template <sampler_mode Sampler, class Output>
@@ -42,10 +45,10 @@ ZARNET_INLINE void fill_straddling(const run& points, group_range groups, Output
 // All but the interior.
 template <sampler_mode Sampler, class Output>
 ZARNET_OUT_OF_LINE void fill_ends(const run& points, const run_plan& plan, Output out) {
-  fill_outside<Sampler>(points, {0, plan.outside_end}, out);
+  fill_outside<Sampler>(points, {0, plan.outside_end}, -infinity, out);
   fill_straddling<Sampler>(points, {plan.outside_end, plan.entering_end}, out);
   fill_straddling<Sampler>(points, {plan.interior_end + plan.overhang, plan.leaving_end}, out);
-  fill_outside<Sampler>(points, {plan.leaving_end, points.group_count()}, out);
+  fill_outside<Sampler>(points, {plan.leaving_end, points.group_count()}, infinity, out);
 }
 
 ZARNET_INLINE interior interior_of(const lane_image& image, const axis_walk& x, const axis_walk& y,

@@ -20,7 +20,7 @@ ZARNET_INLINE f32x4 floor_within_int32(f32x4 x) {
 
 // Such a value is whole already, and too large to convert.
 ZARNET_INLINE i32x4 finite_beyond_int32(f32x4 x) {
-  return (abs(x) >= 0x1p31f) & (abs(x) < __builtin_inff());
+  return (abs(x) >= 0x1p31f) & (abs(x) < infinity);
 }
 
 // An infinity gives +-2^31 rather than itself, so it never passes for a texel centre. Callers can

@@ -25,6 +25,7 @@ inline constexpr int groups_per_register = 2;
 inline constexpr int groups_per_register = 1;
 #endif
 
+inline constexpr float infinity = __builtin_inff();
 inline constexpr i32x4 lane_offsets = {0, 1, 2, 3};
 
 template <class To, class From>
