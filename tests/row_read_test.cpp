@@ -1,4 +1,6 @@
 // Row-batched reads.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -400,6 +402,26 @@ TEST_P(row_reads, the_nearest_row_path_takes_consecutive_texels_while_the_indice
             of_columns({132 % 8})[0]);
   EXPECT_EQ(read_run(device, transposed_layout, border, narrower, past_128)[8][3],
             of_columns({133 % 8})[0]);
+}
+
+TEST_P(row_reads, a_run_can_cross_more_than_2_gib) {
+  constexpr host::geometry size = {16, 300000, 1, 8192};
+  void* const memory = mmap(nullptr, size.slice_pitch, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (memory == MAP_FAILED) GTEST_SKIP() << "no room for the image";
+  fenced_image image({1, 1});
+  image.descriptor = host::describe(static_cast<std::uint8_t*>(memory), size);
+  std::vector<float> alphas(300);
+  for (int k = 0; k < 300; ++k) {
+    image.at(3, 1000 * k) = k % 255 + 1;
+    alphas[k] = float(k % 255 + 1) * scale;
+  }
+  for (const unsigned bits : {+edge, linear_edge, linear_border}) {
+    expect_alphas(bits, image, {{3.5f, 0.5f}, {0, 1000}, 300}, alphas);
+    expect_alphas(bits, image, {{3.5f, 299000.5f}, {0, -1000}, 300},
+                  {alphas.rbegin(), alphas.rend()});
+  }
+  munmap(memory, size.slice_pitch);
 }
 
 TEST_P(row_reads, an_image_without_texels_is_not_read) {

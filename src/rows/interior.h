@@ -39,8 +39,13 @@ ZARNET_INLINE const uint8_t* leftmost(const uint8_t* lane_0) {
   return Step < 0 ? lane_0 + 3 * ptrdiff_t{Step} : lane_0;
 }
 
+ZARNET_INLINE const uint8_t* stepped(const uint8_t* texel, size_t elements, ptrdiff_t stride) {
+  return wrapping_add(texel, elements * size_t(stride));
+}
+
 ZARNET_INLINE lane_addresses strided(const uint8_t* lane_0, ptrdiff_t stride) {
-  return {{lane_0, lane_0 + stride, lane_0 + 2 * stride, lane_0 + 3 * stride}};
+  return {
+      {lane_0, stepped(lane_0, 1, stride), stepped(lane_0, 2, stride), stepped(lane_0, 3, stride)}};
 }
 
 template <int Step>
@@ -68,15 +73,14 @@ ZARNET_INLINE f32x4 row_values(const uint8_t* lane_0, ptrdiff_t stride, f32x4 we
                                  : raw_byte_lerp(bytes, weight, scale);
 }
 
-// The top_pass and the y_blend_pass in one, so that each group is stored once.
+// Blends both rows in one pass, so that each group is stored once.
 template <int Step, bool TwoColumns, bool TwoRows, class Output>
 ZARNET_INLINE void interior_loop(interior walk, Output out) {
   const ptrdiff_t stride = Step == any_step ? walk.stride : Step;
   for (size_t group = walk.groups.begin; group < walk.groups.end; ++group) {
-    const ptrdiff_t offset = ptrdiff_t(group - walk.groups.begin) * 4 * stride;
     const auto values_in = [&](interior_row row) {
-      return row_values<Step, TwoColumns>(row.first_texel + offset, stride, walk.weights.x,
-                                          row.scale);
+      const uint8_t* lane_0 = stepped(row.first_texel, 4 * (group - walk.groups.begin), stride);
+      return row_values<Step, TwoColumns>(lane_0, stride, walk.weights.x, row.scale);
     };
     const f32x4 top = values_in(walk.top);
     out.put(group, alpha_only(TwoRows ? lerp(top, values_in(walk.bottom), walk.weights.y) : top));

@@ -1,7 +1,7 @@
 // What the rules need of a descriptor: where the texels lie, and how far each axis reaches.
 #pragma once
 
-#include "simd/vectors.h"
+#include "simd/bytes.h"
 
 namespace zarnet::ZARNET_BUILD {
 
@@ -30,9 +30,8 @@ struct image_view {
         slice_pitch(size_t(image->slice_pitch)),
         axes{image->size, image->max_index} {}
 
-  // The offset wraps at the width of a pointer.
   ZARNET_INLINE uint8_t* texel_address(ptrdiff_t i, ptrdiff_t j, ptrdiff_t k = 0) const {
-    return data + ptrdiff_t(size_t(i) + size_t(j) * row_pitch + size_t(k) * slice_pitch);
+    return wrapping_add(data, size_t(i) + size_t(j) * row_pitch + size_t(k) * slice_pitch);
   }
 
   template <int Axes>

@@ -13,6 +13,13 @@ struct texel_pairs {
   i32x4 left, right;
 };
 
+// Wraps at the width of a pointer. A pointer sum would be undefined across more than half of the
+// address space, which one image can fill in 32 bits.
+template <class Byte>
+ZARNET_INLINE Byte* wrapping_add(Byte* address, size_t offset) {
+  return bits_as<Byte*>(bits_as<size_t>(address) + offset);
+}
+
 // The first eight bytes, as 16-bit words.
 ZARNET_INLINE __m128i widen_bytes(__m128i bytes) { return _mm_unpacklo_epi8(bytes, __m128i{}); }
 

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <bit>
 #include <new>
 #include <random>
 
@@ -46,8 +47,10 @@ fenced_image::fenced_image(host::geometry size, std::initializer_list<std::uint8
 fenced_image::~fenced_image() { munmap(mapping_, mapping_size_); }
 
 std::uint8_t& fenced_image::at(int i, int j, int k) const {
-  return descriptor.data[i + j * std::ptrdiff_t(descriptor.row_pitch) +
-                         k * std::ptrdiff_t(descriptor.slice_pitch)];
+  const std::uint64_t offset = i + j * descriptor.row_pitch + k * descriptor.slice_pitch;
+  // As integers, since an image may span more than a pointer difference can hold.
+  return *std::bit_cast<std::uint8_t*>(
+      std::uintptr_t(std::bit_cast<std::uintptr_t>(descriptor.data) + offset));
 }
 
 std::list<fenced_image> fenced_images(std::initializer_list<host::geometry> sizes) {
