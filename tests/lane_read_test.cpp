@@ -155,10 +155,18 @@ TEST_P(lane_reads, each_lane_scales_by_its_own_element_except_in_plain_sse3) {
   }
 }
 
-TEST_P(lane_reads, the_far_edge_holds_at_the_largest_width_and_beyond_it) {
-  const fenced_image largest({1 << 23, 1}, {0, 255});
+TEST_P(lane_reads, the_far_edge_holds_at_the_largest_extent_and_beyond_it) {
+  fenced_image largest({1 << 23, 1}, {0, 255});
   expect_alphas(four_2d, linear + edge, largest, along_x({0x1p23f, 0x1p23f - 1, inf, nan}),
                 {1, 0.5f, 1, 1});
+
+  // The same bytes as one column, and as one texel in each slice.
+  largest.at((1 << 23) - 1) = 51;
+  for (const host::geometry size : {host::geometry{1, 1 << 23}, host::geometry{1, 1, 1 << 23}}) {
+    largest.descriptor = host::describe(largest.descriptor.data, size);
+    expect_alphas(size.depth > 1 ? four_3d : four_2d, linear + edge, largest,
+                  std::vector(4, f32x4{0, inf, inf}), std::vector(4, 51 * scale));
+  }
 
   // As a float, this last index rounds up. Any value will do, so long as the fence is not touched.
   const fenced_image too_wide({(1 << 24) + 4, 1}, {255});

@@ -240,11 +240,14 @@ TEST_P(pixel_reads, no_float_coordinate_reads_outside_the_image) {
 }
 
 TEST_P(pixel_reads, offsets_have_the_width_of_a_pointer) {
-  // The row's offset takes 33 bits and the layer's brings it back, unless the high bits are lost.
-  std::uint8_t texels[] = {1, 2, 3, 4};
-  image_descriptor image = host::describe(texels, {1, 2, 2});
-  image.row_pitch = (1ULL << 32) + 1;
-  image.slice_pitch = sizeof(void*) == 8 ? 2 - (1ULL << 32) : 2 + (5ULL << 32);
+  // Only texel (0, 1, 1) exists. In 32 bits the high halves of the pitches drop out; in 64 bits the
+  // address is right only with both of them, and only if the sum wraps.
+  std::uint8_t texel = 4;
+  image_descriptor image = host::describe(nullptr, {1, 2, 2});
+  image.row_pitch = (1ULL << 62) + 1;
+  image.slice_pitch = (1ULL << 32) + 2;
+  const auto offset = std::uintptr_t(image.row_pitch + image.slice_pitch);
+  image.data = std::bit_cast<std::uint8_t*>(std::bit_cast<std::uintptr_t>(&texel) - offset);
   EXPECT_EQ(device[read_2d_arr_ii_block[sampler(none)]](&image, i32x4{0, 1, 1})[3], 4);
   EXPECT_EQ(device[read_3d_if_block[sampler(edge)]](&image, f32x4{0, 1, 1})[3], 4);
 }
