@@ -86,13 +86,14 @@ ZARNET_ASSERT_FROM_ANCHOR(write_conversion_block, allowance_mask, 160);
 // ---- Samplers.
 //
 // No float coordinate, whatever its value, makes a read touch a byte that is not a texel of the
-// image. The value read is unspecified outside the image under clamp_none, and for a NaN or
-// infinite coordinate under the two repeat modes. Integer coordinates under clamp_none are not
-// checked at all: the caller keeps them inside.
+// image, in any rounding mode and with denormals flushed or not. The value read is unspecified
+// outside the image under clamp_none, and for a NaN or infinite coordinate under the two repeat
+// modes. Integer x, y and z under clamp_none are not checked: the caller keeps them inside.
+// Whatever the sampler, a layer is rounded with ties to even and clamped.
 //
 // Under linear clamp, a blend along an axis whose coordinate is NaN gives NaN in all four channels;
-// the 1D reads make no such blend. An infinite coordinate counts as NaN in _SSE3, whereas _SSE41
-// and _AVX10 can skip its blend and give the border colour.
+// the 1D reads make no such blend. A coordinate that is infinite once scaled to texels counts as
+// NaN in _SSE3, whereas _SSE41 and _AVX10 can skip its blend and give the border colour.
 
 enum class address_mode : std::uint8_t {
   clamp_none,
@@ -146,9 +147,9 @@ using read_fi = read<f32x4, i32x4>;
 using read_if = read<i32x4, f32x4>;
 using read_ii = read<i32x4, i32x4>;
 
-// Element k of a run samples origin + (start + k) * step. The output is 16-byte aligned, and is
-// written in whole groups of four elements. Returns 0. Unnormalized linear clamp_edge runs take an
-// origin above 2^30, or NaN, as 2^30.
+// Element k of a run samples origin + (start + k) * step, while start + k lies within +-2^24. The
+// output is 16-byte aligned, and is written in whole groups of four elements. Returns 0.
+// Unnormalized linear clamp_edge runs take an origin above 2^30, or NaN, as 2^30.
 using read_array = int ZARNET_CALL(const image_descriptor*, std::int32_t start, std::size_t count,
                                    f32x4* output, f32x4 origin, f32x4 step);
 using read_array_transposed = int ZARNET_CALL(const image_descriptor*, std::int32_t start,

@@ -9,7 +9,7 @@ struct group_range {
   size_t begin, end;
 };
 
-// Element k samples origin + (start + k) * step.
+// Element k samples origin + (start + k) * step, as far as floats can tell the indices apart.
 struct run {
   const image_descriptor* image;
   int32_t start;

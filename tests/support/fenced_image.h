@@ -14,8 +14,7 @@ using bytes = std::vector<int>;
 
 enum class fence { left, right };
 
-// The rows before and after each slice, and the slices before and after the image, are unmapped
-// too.
+// The rows around each slice, and the slices around the image, are unmapped too.
 class fenced_image {
  public:
   // Filled with noise, none of it 0, so that no texel passes for the border.
