@@ -247,7 +247,8 @@ TEST_P(pixel_reads, offsets_have_the_width_of_a_pointer) {
   image.row_pitch = (1ULL << 62) + 1;
   image.slice_pitch = (1ULL << 32) + 2;
   const auto offset = std::uintptr_t(image.row_pitch + image.slice_pitch);
-  image.data = std::bit_cast<std::uint8_t*>(std::bit_cast<std::uintptr_t>(&texel) - offset);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): it points at no object.
+  image.data = reinterpret_cast<std::uint8_t*>(reinterpret_cast<std::uintptr_t>(&texel) - offset);
   EXPECT_EQ(device[read_2d_arr_ii_block[sampler(none)]](&image, i32x4{0, 1, 1})[3], 4);
   EXPECT_EQ(device[read_3d_if_block[sampler(edge)]](&image, f32x4{0, 1, 1})[3], 4);
 }

@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <bit>
 #include <new>
 #include <random>
 
@@ -48,9 +47,9 @@ fenced_image::~fenced_image() { munmap(mapping_, mapping_size_); }
 
 std::uint8_t& fenced_image::at(int i, int j, int k) const {
   const std::uint64_t offset = i + j * descriptor.row_pitch + k * descriptor.slice_pitch;
-  // As integers, since an image may span more than a pointer difference can hold.
-  return *std::bit_cast<std::uint8_t*>(
-      std::uintptr_t(std::bit_cast<std::uintptr_t>(descriptor.data) + offset));
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): in 32 bits, a pointer sum reaches only 2 GiB.
+  return *reinterpret_cast<std::uint8_t*>(reinterpret_cast<std::uintptr_t>(descriptor.data) +
+                                          offset);
 }
 
 std::list<fenced_image> fenced_images(std::initializer_list<host::geometry> sizes) {
