@@ -60,9 +60,10 @@ struct suite {
 
   bool is_plain() const { return layout == colour_layout::plain; }
 
-  void add(const std::string& family, auto do_run) const {
+  void add(const std::string& family, const auto& do_run) const {
     const std::string name =
         family + "/" + host::name_of(build) + (is_plain() ? "/plain" : "/transposed");
+    // NOLINTNEXTLINE(readability-redundant-string-cstr): before 1.8 it takes no std::string.
     benchmark::RegisterBenchmark(name.c_str(), [do_run](benchmark::State& state) {
       int run = 0;
       for ([[maybe_unused]] auto iteration : state) {

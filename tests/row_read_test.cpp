@@ -133,6 +133,7 @@ std::pair<unsigned, run> random_run(std::mt19937& random, const fenced_image& im
   const unsigned bits =
       pick(random, std::array{+border, linear_edge, linear_border, pick(random, valid_samplers)});
   run points = {
+      .origin = {},
       .step = {pick(random, std::array{1.f, 1.f, -1.f, 2.f, -2.f, 3.f, -5.f, 0.f, 0.75f, -1.25f}),
                pick(random, std::array{0.f, 0.f, 0.f, -0.f, 1.f, -1.f, 2.f, 0.25f})},
       .count = between(random, 0, 60),

@@ -152,10 +152,9 @@ using read_ii = read<i32x4, i32x4>;
 // Unnormalized linear clamp_edge runs take an origin above 2^30, or NaN, as 2^30.
 using read_array = int ZARNET_CALL(const image_descriptor*, std::int32_t start, std::size_t count,
                                    f32x4* output, f32x4 origin, f32x4 step);
-using read_array_transposed = int ZARNET_CALL(const image_descriptor*, std::int32_t start,
-                                              std::size_t count, float* output_r, float* output_g,
-                                              float* output_b, float* output_a, f32x4 origin,
-                                              f32x4 step);
+using read_array_transposed =  // An array for each channel.
+    int ZARNET_CALL(const image_descriptor*, std::int32_t start, std::size_t count, float* output_r,
+                    float* output_g, float* output_b, float* output_a, f32x4 origin, f32x4 step);
 
 // No store checks its bounds: the caller keeps every pixel inside the image.
 using write_fi = void ZARNET_CALL(const image_descriptor*, f32x4 colour, i32x4 at);
@@ -164,9 +163,9 @@ using write_ii = void ZARNET_CALL(const image_descriptor*, i32x4 colour, i32x4 a
 // Stores `count` pixels of one row, from 16-byte aligned arrays. Returns 1.
 using write_array = int ZARNET_CALL(const image_descriptor*, std::ptrdiff_t x, std::ptrdiff_t y,
                                     std::size_t count, const f32x4* colours);
-using write_array_transposed = int ZARNET_CALL(const image_descriptor*, std::ptrdiff_t x,
-                                               std::ptrdiff_t y, std::size_t count, const float* r,
-                                               const float* g, const float* b, const float* a);
+using write_array_transposed =  // An array for each channel.
+    int ZARNET_CALL(const image_descriptor*, std::ptrdiff_t x, std::ptrdiff_t y, std::size_t count,
+                    const float* r, const float* g, const float* b, const float* a);
 
 // Looks at no argument, stores nothing, and returns 1.
 using write8_array = int ZARNET_CALL();

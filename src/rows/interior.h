@@ -17,12 +17,13 @@ struct run_weights {
   f32x4 x, y;
 };
 
+// By default, one texel for each element, from left to right.
 struct interior {
   group_range groups;
-  interior_row top, bottom;
-  ptrdiff_t stride;  // In bytes, from one element to the next.
-  bool two_columns, two_rows;
-  run_weights weights;
+  interior_row top, bottom = {};
+  ptrdiff_t stride = 1;  // In bytes, from one element to the next.
+  bool two_columns = false, two_rows = false;
+  run_weights weights = {};
 };
 
 // Steps of 1 and 2 either way fetch a group with wide loads. This one stands for all the others.
