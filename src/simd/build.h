@@ -1,6 +1,10 @@
 // Which of the three builds this translation unit is.
 #pragma once
 
+#if defined(__FAST_MATH__) || __FINITE_MATH_ONLY__
+#error "zarnet relies on NaN and infinity to stay inside the image: compile it with -fno-fast-math"
+#endif
+
 // The suffix of the build's names, and the namespace of all its code: two builds that shared an
 // inline function would be left with one copy of it, perhaps in instructions the other lacks.
 #if defined(__AVX__)
