@@ -89,6 +89,7 @@ ZARNET_INLINE f32x4 blend_row(const lane_image& image, sample_point x, i32x4 j, 
   return scale_first_lerp(gather_row<How>(image, x, j, k), x.weight, image.scale);
 }
 
+// Scales first, whatever the fetch.
 template <fetch How, skip Skip = skip::nothing>
 ZARNET_INLINE f32x4 bilinear(const lane_image& image, sample_point x, sample_point y,
                              i32x4 slice = {}) {
