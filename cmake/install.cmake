@@ -1,3 +1,12 @@
+# The two widths can share a prefix, as in Debian's biarch packages: the 32-bit library goes to
+# lib32, unless the user or a parent project has chosen a folder.
+set(pc_options "")
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  if(NOT DEFINED CMAKE_INSTALL_LIBDIR)
+    set(CMAKE_INSTALL_LIBDIR lib32)
+  endif()
+  set(pc_options " -msse2")  # What the target's interface asks of a 32-bit consumer too.
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -5,6 +14,11 @@ install(TARGETS zarnet EXPORT zarnet INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUD
 install(DIRECTORY include/zarnet TYPE INCLUDE)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/zarnet)
+# CMake on Debian looks for no package in lib32, but it does in lib/cmake/zarnet*, where the
+# version file turns away a consumer of the other width.
+if(CMAKE_INSTALL_LIBDIR STREQUAL "lib32")
+  set(package_dir lib/cmake/zarnet32)
+endif()
 install(EXPORT zarnet NAMESPACE zarnet:: FILE zarnetConfig.cmake DESTINATION ${package_dir})
 write_basic_package_version_file(zarnetConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/zarnetConfigVersion.cmake DESTINATION ${package_dir})
