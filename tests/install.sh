@@ -1,24 +1,41 @@
 #!/usr/bin/env bash
-# install.sh BUILD_DIR: installs the library into a scratch prefix, and uses it as a host would.
+# install.sh BUILD_DIR COMPILER: installs the 64-bit library of BUILD_DIR and a 32-bit one, built
+# here with COMPILER, into one scratch prefix, and uses both as hosts of each width would.
 set -euo pipefail
 tests=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+cmake -S "$tests/.." -B "$work/build32" -G Ninja -DCMAKE_CXX_COMPILER="$2" -DCMAKE_CXX_FLAGS=-m32
+cmake --build "$work/build32" --target zarnet
 cmake --install "$1" --prefix "$work/prefix"
+cmake --install "$work/build32" --prefix "$work/prefix"
 
-echo "Through the CMake package, with Clang"
-cmake -S "$tests/consumer" -B "$work/build" -G Ninja \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_PREFIX_PATH="$work/prefix"
-cmake --build "$work/build"
-"$work/build/consumer"
+# Some kernels refuse 32-bit programs.
+echo 'int main() {}' | g++ -m32 -x c++ - -o "$work/starts"
+launcher32=()
+"$work/starts" 2>/dev/null || launcher32=(qemu-i386 -cpu max)
 
-echo "Through pkg-config, with GCC"
-PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name zarnet.pc)")
-export PKG_CONFIG_PATH
-read -ra flags < <(pkg-config --cflags --libs zarnet)
-g++ -std=c++17 -Wall -Wextra -Werror "$tests/consumer/main.cpp" "${flags[@]}" -o "$work/consumer"
-LD_LIBRARY_PATH=$(pkg-config --variable=libdir zarnet) "$work/consumer"
+for bits in 64 32; do
+  launcher=()
+  if [ "$bits" = 32 ]; then launcher=("${launcher32[@]}"); fi
+
+  echo "$bits bits, through the CMake package, with Clang"
+  cmake -S "$tests/consumer" -B "$work/consumer$bits" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS="-m$bits" -DCMAKE_PREFIX_PATH="$work/prefix"
+  cmake --build "$work/consumer$bits"
+  "${launcher[@]}" "$work/consumer$bits/consumer"
+
+  echo "$bits bits, through pkg-config, with GCC"
+  manifest=$1/install_manifest.txt
+  if [ "$bits" = 32 ]; then manifest=$work/build32/install_manifest.txt; fi
+  PKG_CONFIG_PATH=$(dirname "$(grep '/zarnet\.pc$' "$manifest")")
+  export PKG_CONFIG_PATH
+  read -ra flags < <(pkg-config --cflags --libs zarnet)
+  g++ "-m$bits" -std=c++17 -Wall -Wextra -Werror "$tests/consumer/main.cpp" "${flags[@]}" \
+    -o "$work/consumer$bits.gcc"
+  LD_LIBRARY_PATH=$(pkg-config --variable=libdir zarnet) "${launcher[@]}" "$work/consumer$bits.gcc"
+done
 
 echo "A four-lane call compiles only where it would be made correctly"
 compiles_lane_call() {
