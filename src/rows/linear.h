@@ -72,10 +72,6 @@ ZARNET_INLINE void read_linear_run(const run& points, Output out) {
     if (whole_run_test(points)) return fill(out, points.groups(), border_colour);
     choose_linear_path<Sampler>(points, out);
   } else {
-    // An image without texels has no edge to clamp to.
-    if (on_any_axis<kind_2d>(points.image->max_index < 0)) {
-      return fill(out, points.groups(), border_colour);
-    }
     choose_linear_path<Sampler>(with_origin_cap(points), out);
   }
 }
