@@ -138,7 +138,8 @@ enum class colour_layout : std::uint8_t { plain, transposed };
 
 namespace shape {
 
-// The coordinates are (x, y, z or layer, ignored), with y = 0 for a 1D image or 1D array.
+// The coordinates are (x, y, z or layer, ignored). For a 1D image or 1D array the caller passes
+// y = 0: most 1D slots hold the 2D functions, which read y.
 // A read gives (0, 0, 0, alpha).
 template <class Colour, class Coordinates>
 using read = Colour ZARNET_CALL(const image_descriptor*, Coordinates);
@@ -147,8 +148,10 @@ using read_fi = read<f32x4, i32x4>;
 using read_if = read<i32x4, f32x4>;
 using read_ii = read<i32x4, i32x4>;
 
-// Element k of a run samples origin + (start + k) * step, while start + k lies within +-2^24. The
-// output is 16-byte aligned, and is written in whole groups of four elements. Returns 0.
+// Element k of a run samples origin + (start + k) * step, while start + k lies within +-2^24; but a
+// transposed run under sampler 1 at a step of (1, 0) may add 4 to x from one group to the next,
+// which can round x to another column. The output is 16-byte aligned, and is written in whole
+// groups of four elements. Returns 0.
 // Unnormalized linear clamp_edge runs take an origin above 2^30, or NaN, as 2^30.
 using read_array = int ZARNET_CALL(const image_descriptor*, std::int32_t start, std::size_t count,
                                    f32x4* output, f32x4 origin, f32x4 step);
@@ -253,7 +256,7 @@ inline constexpr slot<shape::write8> write8_2d_fi{layout, 1026};
 
 // The single-pixel accesses stand in these tables only, and carry one colour vector all the same.
 // Slot 20 of read_3d_if_block and of read_2d_arr_if_block holds the stub about mirrored repeat,
-// where the other blocks with integer colours hold the one about the filter.
+// where the other if and uf blocks hold the one about the filter.
 namespace transposed {
 
 inline constexpr colour_layout layout = colour_layout::transposed;
