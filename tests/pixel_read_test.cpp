@@ -140,6 +140,7 @@ TEST_P(pixel_reads, nearest_at_the_limits_of_each_address_mode) {
       {normalized + edge, nan, 4},
       {border, -0.f, 1},
       {border, -1e-7f, 0},
+      {border, -0x1p-149f, 0},  // Column 0 where denormals are flushed, as fast-math start-up does.
       {border, 3.9999998f, 4},
       {border, nan, 0},
       {normalized + repeat, -1e-9f, 1},
