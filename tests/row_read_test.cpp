@@ -425,5 +425,17 @@ TEST_P(row_reads, a_run_can_cross_more_than_2_gib) {
   munmap(memory, size.slice_pitch);
 }
 
+TEST_P(row_reads, a_border_run_of_an_image_without_texels_is_zero) {
+  fenced_image image({1, 1});
+  for (const host::geometry size : {host::geometry{0, 4}, host::geometry{4, 0}}) {
+    image.descriptor = host::describe(nullptr, size);
+    for (const unsigned bits : {+border, linear_border}) {
+      for (const f32x4 step : {f32x4{1, 0}, f32x4{-1, 1}, f32x4{0.5f, 0}, f32x4{0, 0}}) {
+        expect_alphas(bits, image, {{0.25f, 0.25f}, step, 8, -2}, std::vector(8, 0.f));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zarnet::test
