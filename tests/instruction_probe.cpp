@@ -1,10 +1,10 @@
 // instruction_probe NAME: runs one instruction of an extension, and says whether the processor
 // trapped on it. A model of an old processor proves a build's instruction set only if it traps on
 // the first extension that the build may not use.
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
