@@ -425,13 +425,21 @@ TEST_P(row_reads, a_run_can_cross_more_than_2_gib) {
   munmap(memory, size.slice_pitch);
 }
 
-TEST_P(row_reads, a_border_run_of_an_image_without_texels_is_zero) {
+TEST_P(row_reads, a_border_run_of_an_image_without_texels_reads_nothing) {
+  const fenced_image near({4, 4});
   fenced_image image({1, 1});
   for (const host::geometry size : {host::geometry{0, 4}, host::geometry{4, 0}}) {
     image.descriptor = host::describe(nullptr, size);
-    for (const unsigned bits : {+border, linear_border}) {
-      for (const f32x4 step : {f32x4{1, 0}, f32x4{-1, 1}, f32x4{0.5f, 0}, f32x4{0, 0}}) {
-        expect_alphas(bits, image, {{0.25f, 0.25f}, step, 8, -2}, std::vector(8, 0.f));
+    for (int round = 0; round < 2000; ++round) {
+      run points = random_run(random, near).second;
+      if (random() % 2) points.step[random() % 2] = pick(random, hostile_values);
+      if (random() % 3 == 0) points.origin[random() % 2] = pick(random, hostile_values);
+      const unsigned bits = pick(random, std::array{+border, linear_border});
+      const auto pixels = read_run(device, pick(random, both_layouts), bits, image, points);
+      for (int k = 0; k < int(pixels.size()); ++k) {
+        const bool finite = std::isfinite(points.point(k)[0]) && std::isfinite(points.point(k)[1]);
+        ASSERT_TRUE(same_bits(pixels[k], pixel(0)) || (!finite && std::isnan(pixels[k][3])))
+            << bits << ", " << points << ", element " << k;
       }
     }
   }

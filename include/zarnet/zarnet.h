@@ -22,7 +22,8 @@ using f32x8 = float __attribute__((vector_size(32)));
 // ---- Records. The host owns them; the library only reads them, and validates nothing.
 
 // Each extent lies in 1 .. 2^23, and max_index + 1 == size on every axis that the image has. The
-// row reads under samplers 1 and 17 also take a width or height of 0, and store zeros.
+// row reads under samplers 1 and 17 also take a width or height of 0: they read nothing, and store
+// zeros, or NaN where a coordinate is not finite.
 // A 1D image or 1D array is one row high and has row_pitch 0.
 struct alignas(16) image_descriptor {
   i32x4 max_index;            // width - 1, height - 1, depth or layers - 1, unused
