@@ -1,0 +1,27 @@
+# A parent that instruments its whole tree would otherwise give the library references to a runtime,
+# where it needs nothing but libc. Most instruments can be switched off; these few outweigh any
+# option, on the command line or at the link, so they are taken out of what the library inherits.
+set(zarnet_unbeatable "--?coverage|-fprofile-instr-generate(=[^ ]*)?")
+
+function(zarnet_drop_unbeatable variable)
+  set(flags " ${${variable}} ")
+  while(flags MATCHES " (${zarnet_unbeatable}) ")
+    string(REGEX REPLACE " (${zarnet_unbeatable}) " " " flags "${flags}")
+  endwhile()
+  string(STRIP "${flags}" flags)
+  set(${variable} "${flags}" PARENT_SCOPE)
+endfunction()
+
+get_cmake_property(variables VARIABLES)
+list(FILTER variables INCLUDE REGEX "^CMAKE_(CXX_FLAGS|SHARED_LINKER_FLAGS)(_[A-Z0-9_]+)?$")
+foreach(variable IN LISTS variables)
+  zarnet_drop_unbeatable(${variable})
+endforeach()
+foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
+  get_directory_property(inherited ${property})
+  list(FILTER inherited EXCLUDE REGEX "(^|[ :>])(${zarnet_unbeatable})($|[ >])")
+  set_directory_properties(PROPERTIES ${property} "${inherited}")
+endforeach()
+
+add_compile_options(-fno-sanitize=all -fno-profile-arcs -fno-test-coverage -fno-coverage-mapping)
+add_link_options(-fno-sanitize=all)
