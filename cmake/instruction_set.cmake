@@ -1,13 +1,14 @@
 # The processor has SSE2 and no more, unless a target adds SSE4.1 or AVX. These options come after
 # any flags from CXXFLAGS or a parent project, and so overrule them. -march alone would leave on the
-# extensions that were asked for by name. Without SSE3 all later vector extensions go but those
-# below, which each Clang takes away only by name; src/simd/build.h stops a build that keeps any.
+# extensions that were asked for by name. Without SSE3 the vector extensions that build on it go;
+# those below may stay, and each Clang takes them away by name only. src/simd/build.h stops a build
+# that keeps an extension all the same.
 set(zarnet_extensions_without_sse3
-    3dnow adx aes amx-tile apxf avx10.1 avx10.1-512 bmi bmi2 cldemote clflushopt clwb clzero
-    cmpccxadd crc32 cx16 enqcmd evex512 fsgsbase gfni hreset invpcid kl lwp lzcnt movbe movdir64b
-    movdiri movrs mwaitx pclmul pconfig pku popcnt prefetchi prefetchwt1 prfchw ptwrite raoint rdpid
-    rdpru rdrnd rdseed rtm sahf serialize sgx sha shstk tbm tsxldtrk uintr usermsr waitpkg wbnoinvd
-    xsave)
+    3dnow adx aes amx-tile apx-features=egpr,push2pop2,ppx,ndd,ccmp,nf,cf,zu avx10.1 avx10.1-512 bmi
+    bmi2 cldemote clflushopt clwb clzero cmpccxadd crc32 cx16 enqcmd fsgsbase gfni hreset invpcid kl
+    lwp lzcnt movbe movdir64b movdiri movrs mwaitx pclmul pconfig pku popcnt prefetchi prefetchwt1
+    prfchw ptwrite raoint rdpid rdpru rdrnd rdseed rtm sahf serialize sgx sha shstk tbm tsxldtrk
+    uintr usermsr waitpkg wbnoinvd xsave)
 
 include(CheckCXXCompilerFlag)
 block(PROPAGATE switched_off)
@@ -24,5 +25,6 @@ block(PROPAGATE switched_off)
   endforeach()
 endblock()
 
+set(zarnet_instruction_set "-march=x86-64 -mtune=generic -msse2 -mno-sse3${switched_off}")
 # SHELL keeps CMake from dropping an option that the parent has given too.
-add_compile_options("SHELL:-march=x86-64 -mtune=generic -msse2 -mno-sse3${switched_off}")
+add_compile_options("SHELL:${zarnet_instruction_set}")
