@@ -151,9 +151,9 @@ using read_if = read<i32x4, f32x4>;
 using read_ii = read<i32x4, i32x4>;
 
 // Element k of a run samples origin + (start + k) * step, while start + k lies within +-2^24; but a
-// transposed run under sampler 1 at a step of (1, 0) may add 4 to x from one group to the next,
-// which can round x to another column. The output is 16-byte aligned, and is written in whole
-// groups of four elements. Returns 0.
+// stable run counts whole texels from the origin's instead, and a transposed one under sampler 1
+// adds 4 to x for each group (docs/contract.md has the rules). The output is 16-byte aligned, and
+// is written in whole groups of four elements. Returns 0.
 // Unnormalized linear clamp_edge runs take an origin above 2^30, or NaN, as 2^30.
 using read_array = int ZARNET_CALL(const image_descriptor*, std::int32_t start, std::size_t count,
                                    f32x4* output, f32x4 origin, f32x4 step);
