@@ -1,7 +1,9 @@
 # A parent that instruments its whole tree would otherwise give the library references to a runtime,
-# where it needs nothing but libc. Most instruments can be switched off; these few outweigh any
-# option, on the command line or at the link, so they are taken out of what the library inherits.
-set(zarnet_unbeatable "--?coverage|-fprofile-instr-generate(=[^ ]*)?")
+# where it needs nothing but libc. Later options switch most instruments off, but not these, at the
+# compile or at the link, so they are taken out of what the library inherits; coverage mapping goes
+# with the profile that it needs.
+set(zarnet_unbeatable
+    "--?coverage|-fcoverage-mapping|-fprofile-(instr-)?generate(=[^ ]*)?|-fsanitize-coverage=[^ ]*")
 
 function(zarnet_drop_unbeatable variable)
   set(flags " ${${variable}} ")
@@ -23,5 +25,5 @@ foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
   set_directory_properties(PROPERTIES ${property} "${inherited}")
 endforeach()
 
-add_compile_options(-fno-sanitize=all -fno-profile-arcs -fno-test-coverage -fno-coverage-mapping)
+add_compile_options(-fno-sanitize=all -fno-profile-arcs -fno-test-coverage)
 add_link_options(-fno-sanitize=all)
