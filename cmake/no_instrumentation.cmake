@@ -2,16 +2,17 @@
 # where it needs nothing but libc. Later options switch most instruments off, but not these, at the
 # compile or at the link, so they are taken out of what the library inherits; coverage mapping goes
 # with the profile that it needs.
-set(zarnet_unbeatable
-    "--?coverage|-fcoverage-mapping|-fprofile-(instr-)?generate(=[^ ]*)?|-fsanitize-coverage=[^ ]*")
+set(zarnet_unbeatable "--?coverage|-fcoverage-mapping|-fcreate-profile|-fprofile-generate[^ ;>]*|\
+-fprofile-instr-generate[^ ;>]*|-fcs-profile-generate[^ ;>]*|-fsanitize-coverage=[^ ;>]*")
 
+# In a string of flags, or in a list of options with SHELL: groups and generator expressions.
 function(zarnet_drop_unbeatable variable)
-  set(flags " ${${variable}} ")
-  while(flags MATCHES " (${zarnet_unbeatable}) ")
-    string(REGEX REPLACE " (${zarnet_unbeatable}) " " " flags "${flags}")
+  set(options "${${variable}}")
+  set(option "([ ;:>]|^)(${zarnet_unbeatable})([ ;>]|$)")
+  while(options MATCHES "${option}")
+    string(REGEX REPLACE "${option}" "\\1\\3" options "${options}")
   endwhile()
-  string(STRIP "${flags}" flags)
-  set(${variable} "${flags}" PARENT_SCOPE)
+  set(${variable} "${options}" PARENT_SCOPE)
 endfunction()
 
 get_cmake_property(variables VARIABLES)
@@ -21,9 +22,9 @@ foreach(variable IN LISTS variables)
 endforeach()
 foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)
   get_directory_property(inherited ${property})
-  list(FILTER inherited EXCLUDE REGEX "(^|[ :>])(${zarnet_unbeatable})($|[ >])")
+  zarnet_drop_unbeatable(inherited)
   set_directory_properties(PROPERTIES ${property} "${inherited}")
 endforeach()
 
-add_compile_options(-fno-sanitize=all -fno-profile-arcs -fno-test-coverage)
+add_compile_options(-fno-sanitize=all -fno-profile-arcs -fno-test-coverage -fno-memory-profile)
 add_link_options(-fno-sanitize=all)
