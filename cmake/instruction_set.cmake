@@ -4,11 +4,12 @@
 # those below may stay, and each Clang takes them away by name only. src/simd/build.h stops a build
 # that keeps an extension all the same.
 set(zarnet_extensions_without_sse3
-    3dnow adx aes amx-tile apx-features=egpr,push2pop2,ppx,ndd,ccmp,nf,cf,zu avx10.1 avx10.1-512 bmi
-    bmi2 cldemote clflushopt clwb clzero cmpccxadd crc32 cx16 enqcmd fsgsbase gfni hreset invpcid kl
-    lwp lzcnt movbe movdir64b movdiri movrs mwaitx pclmul pconfig pku popcnt prefetchi prefetchwt1
-    prfchw ptwrite raoint rdpid rdpru rdrnd rdseed rtm sahf serialize sgx sha shstk tbm tsxldtrk
-    uintr usermsr waitpkg wbnoinvd xsave)
+    3dnow adx aes amx-tile apx-features=ccmp apx-features=cf apx-features=egpr apx-features=ndd
+    apx-features=nf apx-features=ppx apx-features=push2pop2 apx-features=zu avx10.1 avx10.1-512 bmi
+    bmi2 cldemote clflushopt clwb clzero cmpccxadd crc32 cx16 enqcmd evex512 fsgsbase gfni hreset
+    invpcid kl lwp lzcnt movbe movdir64b movdiri movrs mwaitx pclmul pconfig pku popcnt prefetchi
+    prefetchwt1 prfchw ptwrite raoint rdpid rdpru rdrnd rdseed rtm sahf serialize sgx sha shstk tbm
+    tsxldtrk uintr usermsr waitpkg wbnoinvd xsave)
 
 include(CheckCXXCompilerFlag)
 block(PROPAGATE switched_off)

@@ -64,6 +64,8 @@
 #error "zarnet sets each build's instruction set itself, and was given CRC32"
 #elif defined(__ENQCMD__)
 #error "zarnet sets each build's instruction set itself, and was given ENQCMD"
+#elif defined(__EVEX512__)
+#error "zarnet sets each build's instruction set itself, and was given EVEX512"
 #elif defined(__FSGSBASE__)
 #error "zarnet sets each build's instruction set itself, and was given FSGSBASE"
 #elif defined(__GFNI__)
