@@ -22,8 +22,8 @@ using f32x8 = float __attribute__((vector_size(32)));
 // ---- Records. The host owns them; the library only reads them, and validates nothing.
 
 // Each extent lies in 1 .. 2^23, and max_index + 1 == size on every axis that the image has. The
-// row reads under samplers 1 and 17 also take a width or height of 0: they read nothing, and store
-// zeros, or NaN where a coordinate is not finite.
+// row reads under samplers 1 and 17 also take a width or height of 0: they read nothing and store
+// zeros, but under 17 an element whose x is not finite may be NaN.
 // A 1D image or 1D array is one row high and has row_pitch 0.
 struct alignas(16) image_descriptor {
   i32x4 max_index;            // width - 1, height - 1, depth or layers - 1, unused
@@ -152,8 +152,8 @@ using read_ii = read<i32x4, i32x4>;
 
 // Element k of a run samples origin + (start + k) * step, while start + k lies within +-2^24; but a
 // stable run counts whole texels from the origin's instead, and a transposed one under sampler 1
-// adds 4 to x for each group (docs/contract.md has the rules). The output is 16-byte aligned, and
-// is written in whole groups of four elements. Returns 0.
+// adds 4 to x for each group (the host's contract has the rules). The output is 16-byte aligned,
+// and is written in whole groups of four elements. Returns 0.
 // Unnormalized linear clamp_edge runs take an origin above 2^30, or NaN, as 2^30.
 using read_array = int ZARNET_CALL(const image_descriptor*, std::int32_t start, std::size_t count,
                                    f32x4* output, f32x4 origin, f32x4 step);
