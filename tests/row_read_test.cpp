@@ -437,8 +437,8 @@ TEST_P(row_reads, a_border_run_of_an_image_without_texels_reads_nothing) {
       const unsigned bits = pick(random, std::array{+border, linear_border});
       const auto pixels = read_run(device, pick(random, both_layouts), bits, image, points);
       for (int k = 0; k < int(pixels.size()); ++k) {
-        const bool finite = std::isfinite(points.point(k)[0]) && std::isfinite(points.point(k)[1]);
-        ASSERT_TRUE(same_bits(pixels[k], pixel(0)) || (!finite && std::isnan(pixels[k][3])))
+        const bool may_be_nan = bits == linear_border && !std::isfinite(points.point(k)[0]);
+        ASSERT_TRUE(same_bits(pixels[k], pixel(0)) || (may_be_nan && std::isnan(pixels[k][3])))
             << bits << ", " << points << ", element " << k;
       }
     }
