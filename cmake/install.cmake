@@ -1,11 +1,14 @@
 # The two widths can share a prefix, as in Debian's biarch packages: the 32-bit library goes to
 # lib32, unless the user or a parent project has chosen a folder.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND NOT DEFINED CMAKE_INSTALL_LIBDIR)
+  set(CMAKE_INSTALL_LIBDIR lib32)
+endif()
+# pkg-config gives a consumer the options that the target's interface gives it.
+get_target_property(consumer_options zarnet INTERFACE_COMPILE_OPTIONS)
 set(pc_options "")
-if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  if(NOT DEFINED CMAKE_INSTALL_LIBDIR)
-    set(CMAKE_INSTALL_LIBDIR lib32)
-  endif()
-  set(pc_options " -msse2")  # What the target's interface asks of a 32-bit consumer too.
+if(consumer_options)
+  list(JOIN consumer_options " " pc_options)
+  string(PREPEND pc_options " ")
 endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
