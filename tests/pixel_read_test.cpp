@@ -131,9 +131,17 @@ TEST_P(pixel_reads, nearest_at_the_limits_of_each_address_mode) {
     int byte;
   } cases[] = {
       {none, -0.9f, 1},
+      {none, -0.5f, 1},
+      {none, 4, 4},
+      {none, 5, 4},
       {none, 1e9f, 4},
+      {none, inf, 4},
       {none, nan, 4},
+      {normalized + none, -0.2f, 1},
       {normalized + none, 1, 4},
+      {normalized + none, 25, 4},
+      {normalized + none, inf, 4},
+      {normalized + none, nan, 4},
       {edge, nan, 4},
       {edge, inf, 4},
       {edge, -inf, 1},

@@ -52,8 +52,13 @@ bool is_defined(const fenced_image& image, unsigned sampler_bits, int axes, f32x
   const f32x4 texels = sampler_bits & normalized ? point * image.descriptor.size : point;
   for (int axis = 0; axis < axes; ++axis) {
     if (!std::isfinite(texels[axis])) return false;
-    const bool inside = texels[axis] >= 0.5f && texels[axis] <= float(image.extent(axis)) - 0.5f;
-    if (address_of(sampler_bits) == none && !inside) return false;
+    if (address_of(sampler_bits) != none) continue;
+    // The caller's range: nearest clamps on the right, linear needs both texels inside.
+    const bool in_range =
+        sampler_bits & linear
+            ? texels[axis] >= 0.5f && texels[axis] <= float(image.extent(axis)) - 0.5f
+            : texels[axis] > -1;
+    if (!in_range) return false;
   }
   return true;
 }

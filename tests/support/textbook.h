@@ -12,7 +12,8 @@ namespace zarnet::test {
 double textbook_sample(const fenced_image& image, unsigned sampler_bits, int axes, f32x4 at,
                        int layer = 0);
 
-// Whether the point is finite and, under clamp_none, between the outermost texel centres.
+// Whether the point is finite and, under clamp_none, in the caller's range: above -1 texel for
+// nearest filtering, between the outermost texel centres for linear.
 bool is_defined(const fenced_image& image, unsigned sampler_bits, int axes, f32x4 point);
 
 // A point in or around the image for which the sampler has a defined result. It lies on a binary
