@@ -3,7 +3,8 @@
 # compile or at the link, so they are taken out of what the library inherits; coverage mapping goes
 # with the profile that it needs.
 set(zarnet_unbeatable "--?coverage|-fcoverage-mapping|-fcreate-profile|-fprofile-generate[^ ;>]*|\
--fprofile-instr-generate[^ ;>]*|-fcs-profile-generate[^ ;>]*|-fsanitize-coverage=[^ ;>]*")
+-fprofile-instr-generate[^ ;>]*|-fcs-profile-generate[^ ;>]*|-fsanitize-coverage=[^ ;>]*|\
+-forder-file-instrumentation")
 
 # In a string of flags, or in a list of options with SHELL: groups and generator expressions.
 function(zarnet_drop_unbeatable variable)

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# install.sh BUILD_DIR COMPILER: installs the 64-bit library of BUILD_DIR and a 32-bit one, built
-# here with COMPILER, into one scratch prefix, and uses both as hosts of each width would.
+# install.sh BUILD_DIR CONFIG LIBDIR COMPILER: installs the 64-bit library that BUILD_DIR built in
+# CONFIG, whose libraries go to LIBDIR, and a 32-bit one, built here with COMPILER, into one scratch
+# prefix, and uses both as hosts of each width would.
 set -euo pipefail
 tests=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cmake -S "$tests/.." -B "$work/build32" -G Ninja -DCMAKE_CXX_COMPILER="$2" -DCMAKE_CXX_FLAGS=-m32
+cmake -S "$tests/.." -B "$work/build32" -G Ninja -DCMAKE_CXX_COMPILER="$4" -DCMAKE_CXX_FLAGS=-m32
 cmake --build "$work/build32" --target zarnet
-cmake --install "$1" --prefix "$work/prefix"
+cmake --install "$1" --config "$2" --prefix "$work/prefix"
 cmake --install "$work/build32" --prefix "$work/prefix"
 
 # Some kernels refuse 32-bit programs.
@@ -27,9 +28,10 @@ for bits in 64 32; do
   "${launcher[@]}" "$work/consumer$bits/consumer"
 
   echo "$bits bits, through pkg-config, with GCC"
-  manifest=$1/install_manifest.txt
-  if [ "$bits" = 32 ]; then manifest=$work/build32/install_manifest.txt; fi
-  PKG_CONFIG_PATH=$(dirname "$(grep '/zarnet\.pc$' "$manifest")")
+  # No manifest says where: CMake writes none when BUILD_DIR is the folder of a subproject.
+  libdir=$3
+  if [ "$bits" = 32 ]; then libdir=lib32; fi
+  PKG_CONFIG_PATH=$work/prefix/$libdir/pkgconfig
   export PKG_CONFIG_PATH
   read -ra flags < <(pkg-config --cflags --libs zarnet)
   g++ "-m$bits" -std=c++17 -Wall -Wextra -Werror "$tests/consumer/main.cpp" "${flags[@]}" \
