@@ -49,5 +49,12 @@ END
 compiles_lane_call clang++
 if compiles_lane_call g++ || compiles_lane_call clang++ -mavx512f; then exit 1; fi
 
+echo "Under an older standard, the first error names the one that the header needs"
+for compiler in clang++ g++; do
+  first_error=$("$compiler" -std=c++14 -fsyntax-only -I "$work/prefix/include" -x c++ - 2>&1 \
+    <<<'#include <zarnet/zarnet.h>' | grep -m 1 'error:' || true)
+  [[ $first_error == *C++17* ]] || { echo "$compiler: $first_error" >&2; exit 1; }
+done
+
 echo "The README shows the consumer as it is"
 sed -n '/^```cpp$/,/^```$/{/^```/!p}' "$tests/../README.md" | diff - "$tests/consumer/main.cpp"

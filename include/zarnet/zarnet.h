@@ -6,6 +6,10 @@
 // there in that slot's shape. Nothing keeps state, so any thread may call anything.
 #pragma once
 
+#if __cplusplus < 201703L
+#error "zarnet.h needs C++17 or later: compile with -std=c++17"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 
