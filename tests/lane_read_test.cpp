@@ -139,6 +139,27 @@ TEST_P(lane_reads, linear_border_gives_nan_wherever_the_blend_of_a_bad_axis_runs
                 {nan, 1, 0, 0.5f});
 }
 
+TEST_P(lane_reads, nearest_clamp_none_reads_the_last_texel_from_the_far_edge_on_and_at_nan) {
+  // Texel (i, j, k) holds 1 + i + 4j + 12k.
+  const fenced_image image({4, 3, 2}, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
+  const std::vector<f32x4> texels = {f32x4{nan, 0.5f, 0.5f}, f32x4{inf, 1.5f, 0.5f},
+                                     f32x4{1e9f, inf, 0.5f}, f32x4{-0.5f, nan, inf}};
+  const std::vector<float> in_2d = {4 * scale, 8 * scale, 12 * scale, 9 * scale};
+  const auto twice = [](const auto& values) {
+    auto both = values;
+    both.insert(both.end(), values.begin(), values.end());
+    return both;
+  };
+  for (const unsigned bits : {+none, normalized + none}) {
+    std::vector<f32x4> points;
+    for (const f32x4 at : texels) points.push_back(bits & normalized ? at / f32x4{4, 3, 2, 1} : at);
+    expect_alphas(four_2d, bits, image, points, in_2d);
+    expect_alphas(four_3d, bits, image, points, {4 * scale, 8 * scale, 12 * scale, 21 * scale});
+    expect_alphas(eight_2d, bits, image, twice(points), twice(in_2d));
+  }
+}
+
 TEST_P(lane_reads, each_lane_scales_by_its_own_element_except_in_plain_sse3) {
   fenced_image image({8, 1}, {1});
   image.blocks.read.texel_scale = f32x4{1, 2, 3, 4};

@@ -387,6 +387,15 @@ TEST_P(row_reads, runs_that_leave_int32_still_get_their_samples) {
   expect_alphas(linear_edge, image, {{nan, 0.5f}, {-0x1p29f}, 4}, of_columns({7, 7, 0, 0}));
 }
 
+TEST_P(row_reads, nearest_clamp_none_reads_the_last_column_at_an_infinite_or_nan_x) {
+  const fenced_image image({8, 1}, {1, 2, 3, 4, 5, 6, 7, 8});
+  for (const unsigned bits : {+none, normalized + none}) {
+    expect_alphas(bits, image, {{inf, 0.5f}, {0}, 4}, of_columns({7, 7, 7, 7}));
+    expect_alphas(bits, image, {{nan, 0.5f}, {1}, 4}, of_columns({7, 7, 7, 7}));
+    expect_alphas(bits, image, {{0.5f, 0.5f}, {nan}, 4}, of_columns({7, 7, 7, 7}));
+  }
+}
+
 TEST_P(row_reads, the_nearest_row_path_takes_consecutive_texels_while_the_indices_are_exact) {
   const fenced_image image({1031, 1}, {1, 2, 3, 4, 5, 6, 7, 8});
   // From 1024 on, x rounds up to the next column. Only the straddling group shows it.
