@@ -5,6 +5,11 @@
 #error "zarnet relies on NaN and infinity to stay inside the image: compile it with -fno-fast-math"
 #endif
 
+// The configure refuses x32 too, but does not see every flag that a compile may be given.
+#if defined(__x86_64__) && defined(__ILP32__)
+#error "zarnet serves x86-64 and 32-bit x86, not x32"
+#endif
+
 // A build has SSE2 and, by its target, SSE4.1 or AVX, and no other extension, whatever flags it
 // inherits. The build switches the others off by name; this stops it where a name was missed.
 #if !defined(__SSE4_1__) && defined(__SSE3__)
