@@ -16,9 +16,11 @@ function(zarnet_drop_unbeatable variable)
   set(${variable} "${options}" PARENT_SCOPE)
 endfunction()
 
-get_cmake_property(variables VARIABLES)
-list(FILTER variables INCLUDE REGEX "^CMAKE_(CXX_FLAGS|SHARED_LINKER_FLAGS)(_[A-Z0-9_]+)?$")
-foreach(variable IN LISTS variables)
+# The tests build a parent project with these variables, as they stand once filtered.
+get_cmake_property(zarnet_flag_variables VARIABLES)
+list(FILTER zarnet_flag_variables
+     INCLUDE REGEX "^CMAKE_(CXX_FLAGS|SHARED_LINKER_FLAGS)(_[A-Z0-9_]+)?$")
+foreach(variable IN LISTS zarnet_flag_variables)
   zarnet_drop_unbeatable(${variable})
 endforeach()
 foreach(property IN ITEMS COMPILE_OPTIONS LINK_OPTIONS)

@@ -12,8 +12,8 @@ compiler=$1 generator=$2 config=$3 options=("${@:4}")
 # build INSTRUMENTED: leaves the library's path in $library.
 build() {
   # The compiler checks link nothing, since the instruments' runtimes need not be installed: the
-  # library does without them.
-  cmake -S "$tests/instrumented_parent" -B "$work/build" -G "$generator" "${options[@]}" \
+  # library does without them. Each build checks afresh, as a parent of its own would.
+  cmake --fresh -S "$tests/instrumented_parent" -B "$work/build" -G "$generator" "${options[@]}" \
     -DCMAKE_BUILD_TYPE="$config" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
     -DCMAKE_CXX_COMPILER="$compiler" -DZARNET_SOURCE_DIR="$tests/.." -DINSTRUMENTED="$1"
   cmake --build "$work/build" --config "$config" --target zarnet --parallel
