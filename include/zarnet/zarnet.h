@@ -93,11 +93,11 @@ ZARNET_ASSERT_FROM_ANCHOR(write_conversion_block, allowance_mask, 160);
 //
 // No float coordinate, whatever its value, makes a read touch a byte that is not a texel of the
 // image, in any rounding mode and with denormals flushed or not. Under clamp_none the caller keeps
-// the coordinate u of each axis but a layer, in texels once normalized, above -1 for nearest
-// filtering and within [0.5, size - 0.5] for linear; nearest reads the last texel from
-// u = size - 1 on, at +inf and at NaN. The value read is unspecified outside that range, and for a
-// NaN or infinite coordinate under the two repeat modes. Integer x, y and z under clamp_none are
-// not checked: the caller keeps them inside.
+// the coordinate u of each axis but a layer, in texels once normalized, above -1 or NaN for nearest
+// filtering, and within [0.5, size - 0.5] for linear. Nearest reads the last texel from
+// u = size - 1 on, +inf and NaN included. The value read is unspecified outside those ranges, and
+// for a NaN or infinite coordinate under the two repeat modes. Integer x, y and z under clamp_none
+// are not checked: the caller keeps them inside.
 // Whatever the sampler, a layer is rounded with ties to even and clamped.
 //
 // Under linear clamp, a blend along an axis whose coordinate is NaN gives NaN in all four channels;

@@ -53,7 +53,7 @@ bool is_defined(const fenced_image& image, unsigned sampler_bits, int axes, f32x
   for (int axis = 0; axis < axes; ++axis) {
     if (!std::isfinite(texels[axis])) return false;
     if (address_of(sampler_bits) != none) continue;
-    // The caller's range: nearest clamps on the right, linear needs both texels inside.
+    // The caller's range: nearest takes any u above -1, linear needs both texels inside.
     const bool in_range =
         sampler_bits & linear
             ? texels[axis] >= 0.5f && texels[axis] <= float(image.extent(axis)) - 0.5f
