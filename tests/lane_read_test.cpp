@@ -152,8 +152,10 @@ TEST_P(lane_reads, nearest_clamp_none_reads_the_last_texel_from_the_far_edge_on_
     return both;
   };
   for (const unsigned bits : {+none, normalized + none}) {
-    std::vector<f32x4> points;
-    for (const f32x4 at : texels) points.push_back(bits & normalized ? at / f32x4{4, 3, 2, 1} : at);
+    std::vector<f32x4> points = texels;
+    if (bits & normalized) {
+      for (f32x4& at : points) at /= f32x4{4, 3, 2, 1};
+    }
     expect_alphas(four_2d, bits, image, points, in_2d);
     expect_alphas(four_3d, bits, image, points, {4 * scale, 8 * scale, 12 * scale, 21 * scale});
     expect_alphas(eight_2d, bits, image, twice(points), twice(in_2d));
